@@ -1,0 +1,96 @@
+// The processor time of a paced wait against busy polling, and a full-surface Cls and flood
+// fill against merely writing that many pixels.
+#include "paced_wait.h"
+#include "picture_surface.h"
+#include "program.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <ctime>
+#include <vector>
+
+using namespace lessons;
+
+namespace {
+
+double processSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+void reportShare(benchmark::State& state, double cpu, double wall) {
+    state.counters["cpu_share_percent"] = 100.0 * cpu / wall;
+}
+
+void BM_WaitPaced2s(benchmark::State& state) {
+    for (auto _ : state) {
+        const auto wallStart = std::chrono::steady_clock::now();
+        const double cpuStart = processSeconds();
+        waitPaced(2000);
+        const double cpu = processSeconds() - cpuStart;
+        const double wall =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        reportShare(state, cpu, wall);
+    }
+}
+BENCHMARK(BM_WaitPaced2s)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// What the wait would cost if it polled the counter and the events without ever sleeping.
+void BM_BusyPoll2s(benchmark::State& state) {
+    for (auto _ : state) {
+        const auto wallStart = std::chrono::steady_clock::now();
+        const double cpuStart = processSeconds();
+        const auto start = tickCount();
+        while (tickCount() - start < 2000u) pumpEvents();
+        const double cpu = processSeconds() - cpuStart;
+        const double wall =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        reportShare(state, cpu, wall);
+    }
+}
+BENCHMARK(BM_BusyPoll2s)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The board of the sliding lessons: 633 x 297 pixels.
+void BM_ClsAndFloodFill(benchmark::State& state) {
+    const double ratio = double(state.range(0));
+    PictureSurface surface(633, 297, ratio, 0x008000);
+    surface.fillStyle = 0;
+    Color fill = 0x0000FF;
+    for (auto _ : state) {
+        surface.cls();
+        surface.fillColor = fill;
+        surface.floodFill(10, 10, 0xFFFFFF);
+        benchmark::DoNotOptimize(surface.image().constBits());
+        fill ^= 0x00FF00;
+    }
+    state.counters["pixels"] = double(surface.image().width()) * surface.image().height();
+}
+BENCHMARK(BM_ClsAndFloodFill)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// The floor: writing every pixel of the kept image once for Cls and once for the fill.
+void BM_WriteSurfacePixelsTwice(benchmark::State& state) {
+    const double ratio = double(state.range(0));
+    std::vector<std::uint32_t> pixels(std::size_t(633 * ratio) * std::size_t(297 * ratio));
+    std::uint32_t value = 0xFF008000;
+    for (auto _ : state) {
+        std::fill(pixels.begin(), pixels.end(), value);
+        benchmark::ClobberMemory();
+        std::fill(pixels.begin(), pixels.end(), value ^ 0xFF);
+        benchmark::DoNotOptimize(pixels.data());
+        benchmark::ClobberMemory();
+        value ^= 0x0000FF00;
+    }
+}
+BENCHMARK(BM_WriteSurfacePixelsTwice)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    LessonApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

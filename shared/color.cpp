@@ -1,0 +1,24 @@
+#include "color.h"
+
+#include <array>
+
+namespace lessons {
+
+Color paletteColor(int index) {
+    static constexpr std::array<Color, 16> palette = {
+        0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
+        0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF,
+    };
+    if (index < 0 || index >= static_cast<int>(palette.size())) return palette[0];
+    return palette[static_cast<std::size_t>(index)];
+}
+
+QColor toQColor(Color color) {
+    return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
+}
+
+Color fromQRgb(QRgb rgb) {
+    return Color(qRed(rgb)) | (Color(qGreen(rgb)) << 8) | (Color(qBlue(rgb)) << 16);
+}
+
+} // namespace lessons

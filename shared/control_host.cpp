@@ -1,0 +1,62 @@
+#include "control_host.h"
+
+#include <QPainter>
+#include <QPaintEvent>
+
+namespace lessons {
+
+ControlHost::ControlHost(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+ControlHost::~ControlHost() = default;
+
+void ControlHost::setBackColor(Color color) {
+    background = color;
+    update();
+}
+
+template <class T, class... Args> T& ControlHost::add(Args&&... args) {
+    auto control = std::make_unique<T>(*this, std::forward<Args>(args)...);
+    T& result = *control;
+    overlays.push_back(std::move(control));
+    update();
+    return result;
+}
+
+Label& ControlHost::addLabel(const QString& text, double left, double top, double width,
+                             double height) {
+    return add<Label>(text, left, top, width, height);
+}
+
+LineControl& ControlHost::addLine(double x1, double y1, double x2, double y2, Color color,
+                                  int width) {
+    return add<LineControl>(x1, y1, x2, y2, color, width);
+}
+
+ShapeControl& ControlHost::addShape(ShapeControl::Kind kind, double left, double top,
+                                    double width, double height) {
+    return add<ShapeControl>(kind, left, top, width, height);
+}
+
+ImageControl& ControlHost::addImage(double left, double top) { return add<ImageControl>(left, top); }
+
+QImage ControlHost::snapshot() { return grab().toImage(); }
+
+void ControlHost::paintPicture(QPainter& painter, const QRect& area) {
+    painter.fillRect(area, toQColor(background));
+}
+
+void ControlHost::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    paintPicture(painter, event->rect());
+    painter.setClipRect(event->rect());
+    for (const auto& control : overlays) {
+        if (!control->visible()) continue;
+        painter.save();
+        control->paint(painter);
+        painter.restore();
+    }
+}
+
+} // namespace lessons

@@ -1,0 +1,26 @@
+#include "lesson_font.h"
+
+#include <QString>
+#include <QStringList>
+#include <cmath>
+
+namespace lessons {
+
+void installFontSubstitutes() {
+    QFont::insertSubstitutions(QString::fromUtf16(designFace),
+                               {QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック"),
+                                QStringLiteral("Noto Sans CJK JP"), QStringLiteral("IPAGothic")});
+}
+
+QFont lessonFont(double points, bool bold) {
+    QFont font(QString::fromUtf16(designFace));
+    font.setStyleHint(QFont::SansSerif);
+    const double pixels = std::isfinite(points) ? points * 96.0 / 72.0 : 12.0;
+    font.setPixelSize(std::max(1, int(std::lround(std::min(pixels, 1000.0)))));
+    font.setBold(bold);
+    return font;
+}
+
+QFont defaultLessonFont() { return lessonFont(9); }
+
+} // namespace lessons

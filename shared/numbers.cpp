@@ -1,0 +1,171 @@
+#include "numbers.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <string>
+
+namespace lessons {
+
+namespace {
+
+// Digits and decimal exponent of |value| rounded to `digits` significant digits: value equals
+// 0.d1d2d3... x 10^(exponent + 1), with trailing zeros removed from the digits.
+struct Decimal {
+    std::string digits;
+    int exponent = 0;
+};
+
+Decimal decimalOf(double magnitude, int digits) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, magnitude);
+    // buffer: d.ddddde[+-]xx
+    std::string text(buffer);
+    const auto e = text.find('e');
+    Decimal result;
+    result.exponent = std::stoi(text.substr(e + 1));
+    for (std::size_t i = 0; i < e; ++i) {
+        if (text[i] != '.') result.digits.push_back(text[i]);
+    }
+    while (result.digits.size() > 1 && result.digits.back() == '0') result.digits.pop_back();
+    return result;
+}
+
+QString plainForm(const Decimal& d) {
+    std::string text;
+    if (d.exponent < 0) {
+        text.push_back('.');
+        text.append(std::size_t(-d.exponent - 1), '0');
+        text.append(d.digits);
+    } else {
+        const auto whole = std::size_t(d.exponent) + 1;
+        if (d.digits.size() <= whole) {
+            text.append(d.digits);
+            text.append(whole - d.digits.size(), '0');
+        } else {
+            text.append(d.digits, 0, whole);
+            text.push_back('.');
+            text.append(d.digits, whole, std::string::npos);
+        }
+    }
+    return QString::fromStdString(text);
+}
+
+QString exponentForm(const Decimal& d) {
+    std::string text(1, d.digits[0]);
+    if (d.digits.size() > 1) {
+        text.push_back('.');
+        text.append(d.digits, 1, std::string::npos);
+    }
+    char exponent[16];
+    std::snprintf(exponent, sizeof exponent, "E%c%02d", d.exponent < 0 ? '-' : '+',
+                  std::abs(d.exponent));
+    text.append(exponent);
+    return QString::fromStdString(text);
+}
+
+char asciiOf(QChar c) {
+    const char16_t u = c.unicode();
+    if (u >= u'０' && u <= u'９') return char('0' + (u - u'０'));
+    switch (u) {
+    case u'＋': return '+';
+    case u'－':
+    case u'−': return '-';
+    case u'．': return '.';
+    case u'ｅ': return 'e';
+    case u'Ｅ': return 'E';
+    default: return u < 0x80 ? char(u) : '\0';
+    }
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+} // namespace
+
+QString numberText(double value, Precision precision) {
+    if (std::isnan(value)) return QStringLiteral(" NaN");
+    const QString sign = std::signbit(value) && value != 0 ? QStringLiteral("-") : QStringLiteral(" ");
+    if (std::isinf(value)) return sign + QStringLiteral("Infinity");
+    if (value == 0) return QStringLiteral(" 0");
+    const int digits = precision == Precision::Single ? 7 : 15;
+    double magnitude = std::fabs(value);
+    if (precision == Precision::Single) magnitude = double(float(magnitude));
+    const Decimal d = decimalOf(magnitude, digits);
+    const bool plain = d.exponent < digits && d.exponent >= -5;
+    return sign + (plain ? plainForm(d) : exponentForm(d));
+}
+
+double leadingNumber(const QString& text) {
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && (text[i] == u' ' || text[i] == u'\t' || text[i] == u'\u3000')) ++i;
+
+    std::string number;
+    bool negative = false;
+    if (i < n && (asciiOf(text[i]) == '+' || asciiOf(text[i]) == '-')) {
+        negative = asciiOf(text[i]) == '-';
+        ++i;
+    }
+    bool point = false;
+    long long wholeDigits = 0; // significant digits before the point, for overflow direction
+    for (; i < n; ++i) {
+        const char c = asciiOf(text[i]);
+        if (isDigit(c)) {
+            if (!point && (wholeDigits > 0 || c != '0')) ++wholeDigits;
+            number.push_back(c);
+        } else if (c == '.' && !point) {
+            point = true;
+            number.push_back('.');
+        } else {
+            break;
+        }
+    }
+    if (number.find_first_of("0123456789") == std::string::npos) return 0;
+
+    // An exponent counts only when at least one digit follows the letter (and its sign).
+    long long exponent = 0;
+    if (i < n && (asciiOf(text[i]) == 'e' || asciiOf(text[i]) == 'E')) {
+        qsizetype j = i + 1;
+        bool expNegative = false;
+        if (j < n && (asciiOf(text[j]) == '+' || asciiOf(text[j]) == '-')) {
+            expNegative = asciiOf(text[j]) == '-';
+            ++j;
+        }
+        if (j < n && isDigit(asciiOf(text[j]))) {
+            for (; j < n && isDigit(asciiOf(text[j])); ++j) {
+                if (exponent < 100000) exponent = exponent * 10 + (asciiOf(text[j]) - '0');
+            }
+            if (expNegative) exponent = -exponent;
+            number.push_back('e');
+            number.append(std::to_string(exponent));
+        }
+    }
+
+    double value = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    (void)end;
+    if (error == std::errc::result_out_of_range) {
+        // Too large becomes the largest double; too small becomes zero.
+        const bool tooLarge = wholeDigits + exponent > 0;
+        value = tooLarge ? std::numeric_limits<double>::max() : 0.0;
+    }
+    return negative ? -value : value;
+}
+
+std::int32_t roundToInt32(double value) {
+    if (std::isnan(value)) return 0;
+    const double r = std::nearbyint(value);
+    if (r >= 2147483647.0) return std::numeric_limits<std::int32_t>::max();
+    if (r <= -2147483648.0) return std::numeric_limits<std::int32_t>::min();
+    return std::int32_t(r);
+}
+
+std::int16_t roundToInt16(double value) {
+    const std::int32_t r = roundToInt32(value);
+    if (r > 32767) return 32767;
+    if (r < -32768) return -32768;
+    return std::int16_t(r);
+}
+
+} // namespace lessons

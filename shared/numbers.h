@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+namespace lessons {
+
+enum class Precision { Double, Single };
+
+/// The text in which every lesson shows a number: a blank or a minus sign, then the magnitude
+/// with at most 15 (double) or 7 (single) significant digits, no trailing zeros, no "0" before
+/// the point. Magnitudes of 1E+15 (1E+07 single) and more, or below 1E-05, take an exponent
+/// form such as " 1E+20" or "-1.5E-07".
+QString numberText(double value, Precision precision = Precision::Double);
+
+/// The value of the number a text begins with, read leniently: leading blanks, an optional
+/// sign, digits with at most one point and an optional exponent; full-width digits, signs and
+/// points count as their ASCII twins. A text without a leading number gives 0; a value beyond
+/// the range of a double gives the largest double of that sign.
+double leadingNumber(const QString& text);
+
+/// The whole number nearest to value, a half going to the even neighbour, held within the
+/// signed 32-bit range; NaN gives 0.
+std::int32_t roundToInt32(double value);
+
+/// The whole number nearest to value, a half going to the even neighbour, held within the
+/// signed 16-bit range; NaN gives 0.
+std::int16_t roundToInt16(double value);
+
+} // namespace lessons

@@ -1,0 +1,213 @@
+#include "overlay_controls.h"
+
+#include "control_host.h"
+#include "lesson_font.h"
+#include "picture_surface.h"
+#include "segment_clip.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <cmath>
+
+namespace lessons {
+
+namespace {
+
+// Positions beyond this many pixels are far off any window.
+constexpr double farAway = 1e6;
+
+bool placeable(double x, double y, double w, double h) {
+    return allFinite({x, y, w, h}) && std::fabs(x) < farAway && std::fabs(y) < farAway &&
+           std::fabs(w) < farAway && std::fabs(h) < farAway;
+}
+
+int flagsOf(Label::Align align) {
+    switch (align) {
+    case Label::Align::Center: return Qt::AlignHCenter;
+    case Label::Align::Right: return Qt::AlignRight;
+    default: return Qt::AlignLeft;
+    }
+}
+
+} // namespace
+
+void OverlayControl::setVisible(bool visible) {
+    shown = visible;
+    changed();
+}
+
+void OverlayControl::changed() { host.update(); }
+
+Label::Label(ControlHost& host, const QString& text, double left, double top, double width,
+             double height)
+    : OverlayControl(host), caption(text), x(left), y(top), w(width), h(height),
+      face(defaultLessonFont()) {}
+
+void Label::setText(const QString& text) {
+    caption = text;
+    if (autoSized) fitToText();
+    changed();
+}
+
+void Label::move(double left, double top) {
+    x = left;
+    y = top;
+    changed();
+}
+
+void Label::setForeColor(Color color) {
+    fore = color;
+    changed();
+}
+
+void Label::setBackColor(Color color) {
+    back = color;
+    opaque = true;
+    changed();
+}
+
+void Label::setTransparent() {
+    opaque = false;
+    changed();
+}
+
+void Label::setFont(const QFont& font) {
+    face = font;
+    if (autoSized) fitToText();
+    changed();
+}
+
+void Label::setAutoSize(bool autoSize) {
+    autoSized = autoSize;
+    if (autoSized) fitToText();
+    changed();
+}
+
+void Label::setAlignment(Align align) {
+    alignment = align;
+    changed();
+}
+
+void Label::fitToText() {
+    const QFontMetricsF metrics(face);
+    w = std::ceil(metrics.horizontalAdvance(caption));
+    h = std::ceil(metrics.height());
+}
+
+void Label::paint(QPainter& painter) const {
+    if (!placeable(x, y, w, h)) return;
+    const QRectF area(x, y, w, h);
+    if (opaque) painter.fillRect(area, toQColor(back));
+    painter.setFont(face);
+    painter.setPen(toQColor(fore));
+    const int wrap = autoSized ? 0 : int(Qt::TextWrapAnywhere);
+    painter.drawText(area, flagsOf(alignment) | Qt::AlignTop | wrap, caption);
+}
+
+LineControl::LineControl(ControlHost& host, double x1, double y1, double x2, double y2,
+                         Color color, int width)
+    : OverlayControl(host), ax(x1), ay(y1), bx(x2), by(y2), colour(color), lineWidth(width) {}
+
+void LineControl::setX1(double v) { setEnds(v, ay, bx, by); }
+void LineControl::setY1(double v) { setEnds(ax, v, bx, by); }
+void LineControl::setX2(double v) { setEnds(ax, ay, v, by); }
+void LineControl::setY2(double v) { setEnds(ax, ay, bx, v); }
+
+void LineControl::setEnds(double x1, double y1, double x2, double y2) {
+    ax = x1;
+    ay = y1;
+    bx = x2;
+    by = y2;
+    changed();
+}
+
+void LineControl::setStyle(Style s) {
+    style = s;
+    changed();
+}
+
+void LineControl::paint(QPainter& painter) const {
+    QLineF segment(ax, ay, bx, by);
+    if (segment.p1() == segment.p2()) return;
+    const QRect bounds = painter.window();
+    const double margin = lineWidth + 2;
+    if (!clipSegment(segment, QRectF(bounds).adjusted(-margin, -margin, margin, margin))) return;
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    QPen pen(toQColor(colour));
+    pen.setWidth(std::max(1, lineWidth));
+    pen.setCapStyle(Qt::RoundCap);
+    if (style == Style::Dashed) pen.setStyle(Qt::DashLine);
+    painter.setPen(pen);
+    painter.drawLine(segment);
+}
+
+ShapeControl::ShapeControl(ControlHost& host, Kind kind, double left, double top, double width,
+                           double height)
+    : OverlayControl(host), kind(kind), x(left), y(top), w(width), h(height) {}
+
+void ShapeControl::move(double left, double top) {
+    x = left;
+    y = top;
+    changed();
+}
+
+void ShapeControl::setFill(Color color) {
+    fill = color;
+    filled = true;
+    changed();
+}
+
+void ShapeControl::setBorder(Color color, int width) {
+    border = color;
+    borderWidth = width;
+    bordered = true;
+    changed();
+}
+
+void ShapeControl::setNoBorder() {
+    bordered = false;
+    changed();
+}
+
+void ShapeControl::paint(QPainter& painter) const {
+    if (!placeable(x, y, w, h) || w <= 0 || h <= 0) return;
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrush(filled ? QBrush(toQColor(fill)) : QBrush(Qt::NoBrush));
+    if (bordered) {
+        QPen pen(toQColor(border));
+        pen.setWidth(std::max(1, borderWidth));
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(pen);
+    } else {
+        painter.setPen(Qt::NoPen);
+    }
+    // The border lies inside the shape's bounds, as wide as it is.
+    QRectF area(x, y, w, h);
+    if (bordered) {
+        const double bw = std::max(1, borderWidth);
+        area = QRectF(x + (bw - 1) / 2.0, y + (bw - 1) / 2.0, w - bw, h - bw);
+    }
+    if (kind == Kind::Oval)
+        painter.drawEllipse(area);
+    else
+        painter.drawRect(area);
+}
+
+ImageControl::ImageControl(ControlHost& host, double left, double top)
+    : OverlayControl(host), x(left), y(top) {}
+
+void ImageControl::setPicture(const PictureSurface& surface) {
+    picture = surface.image();
+    changed();
+}
+
+QSize ImageControl::size() const {
+    return picture.isNull() ? QSize() : (picture.deviceIndependentSize().toSize());
+}
+
+void ImageControl::paint(QPainter& painter) const {
+    if (picture.isNull() || !placeable(x, y, 0, 0)) return;
+    painter.drawImage(QPointF(x, y), picture);
+}
+
+} // namespace lessons

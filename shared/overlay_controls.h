@@ -1,0 +1,164 @@
+#pragma once
+
+#include "color.h"
+
+#include <QFont>
+#include <QImage>
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+
+namespace lessons {
+
+class ControlHost;
+class PictureSurface;
+
+/// A control drawn by its host above the host's picture and below the host's windowed
+/// controls: clearing the picture or filling it never touches it. Positions are the host's
+/// pixels and may be any number; what is not finite, or lies far off, is not drawn.
+class OverlayControl {
+public:
+    virtual ~OverlayControl() = default;
+    OverlayControl(const OverlayControl&) = delete;
+    OverlayControl& operator=(const OverlayControl&) = delete;
+
+    bool visible() const { return shown; }
+    void setVisible(bool visible);
+
+protected:
+    explicit OverlayControl(ControlHost& host) : host(host) {}
+    void changed();
+
+private:
+    friend class ControlHost;
+    virtual void paint(QPainter& painter) const = 0;
+
+    ControlHost& host;
+    bool shown = true;
+};
+
+/// A text label; auto-sized to one line of its text, or wrapped within its own width.
+class Label : public OverlayControl {
+public:
+    enum class Align { Left, Center, Right };
+
+    Label(ControlHost& host, const QString& text, double left, double top, double width,
+          double height);
+
+    QString text() const { return caption; }
+    void setText(const QString& text);
+    double left() const { return x; }
+    double top() const { return y; }
+    double width() const { return w; }
+    double height() const { return h; }
+    void move(double left, double top);
+    void setLeft(double left) { move(left, y); }
+    void setTop(double top) { move(x, top); }
+    Color foreColor() const { return fore; }
+    void setForeColor(Color color);
+    /// An opaque background in color; a label without one is transparent.
+    void setBackColor(Color color);
+    void setTransparent();
+    bool transparent() const { return !opaque; }
+    Color backColor() const { return back; }
+    QFont font() const { return face; }
+    void setFont(const QFont& font);
+    void setAutoSize(bool autoSize);
+    void setAlignment(Align align);
+
+private:
+    void paint(QPainter& painter) const override;
+    void fitToText();
+
+    QString caption;
+    double x, y, w, h;
+    Color fore = 0x000000;
+    Color back = 0xFFFFFF;
+    bool opaque = false;
+    bool autoSized = false;
+    Align alignment = Align::Left;
+    QFont face;
+};
+
+/// A straight line between two points.
+class LineControl : public OverlayControl {
+public:
+    enum class Style { Solid, Dashed };
+
+    LineControl(ControlHost& host, double x1, double y1, double x2, double y2, Color color,
+                int width = 1);
+
+    double x1() const { return ax; }
+    double y1() const { return ay; }
+    double x2() const { return bx; }
+    double y2() const { return by; }
+    void setX1(double v);
+    void setY1(double v);
+    void setX2(double v);
+    void setY2(double v);
+    void setEnds(double x1, double y1, double x2, double y2);
+    Color color() const { return colour; }
+    int width() const { return lineWidth; }
+    void setStyle(Style style);
+
+private:
+    void paint(QPainter& painter) const override;
+
+    double ax, ay, bx, by;
+    Color colour;
+    int lineWidth;
+    Style style = Style::Solid;
+};
+
+/// A rectangle or an oval with an optional fill and border.
+class ShapeControl : public OverlayControl {
+public:
+    enum class Kind { Rectangle, Oval };
+
+    ShapeControl(ControlHost& host, Kind kind, double left, double top, double width,
+                 double height);
+
+    double left() const { return x; }
+    double top() const { return y; }
+    double width() const { return w; }
+    double height() const { return h; }
+    void move(double left, double top);
+    void setTop(double top) { move(x, top); }
+    void setLeft(double left) { move(left, y); }
+    void setFill(Color color);
+    void setBorder(Color color, int width = 1);
+    void setNoBorder();
+    Color fillColor() const { return fill; }
+
+private:
+    void paint(QPainter& painter) const override;
+
+    Kind kind;
+    double x, y, w, h;
+    Color fill = 0xFFFFFF;
+    bool filled = false;
+    Color border = 0x000000;
+    int borderWidth = 1;
+    bool bordered = true;
+};
+
+/// A picture shown at its natural size.
+class ImageControl : public OverlayControl {
+public:
+    ImageControl(ControlHost& host, double left, double top);
+
+    double left() const { return x; }
+    double top() const { return y; }
+    /// Shows the kept image of a surface, at that surface's logical size.
+    void setPicture(const PictureSurface& surface);
+    QSize size() const;
+
+private:
+    void paint(QPainter& painter) const override;
+
+    double x, y;
+    QImage picture;
+};
+
+} // namespace lessons

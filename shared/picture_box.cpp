@@ -1,0 +1,89 @@
+#include "picture_box.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace lessons {
+
+namespace {
+
+int buttonOf(Qt::MouseButtons buttons) {
+    int code = 0;
+    if (buttons & Qt::LeftButton) code |= 1;
+    if (buttons & Qt::RightButton) code |= 2;
+    if (buttons & Qt::MiddleButton) code |= 4;
+    return code;
+}
+
+int shiftOf(Qt::KeyboardModifiers modifiers) {
+    int code = 0;
+    if (modifiers & Qt::ShiftModifier) code |= 1;
+    if (modifiers & Qt::ControlModifier) code |= 2;
+    if (modifiers & Qt::AltModifier) code |= 4;
+    return code;
+}
+
+QWidget* hostParent(QWidget& parent, const QRect& geometry, int border, QFrame*& frame) {
+    if (border <= 0) return &parent;
+    frame = new QFrame(&parent);
+    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    frame->setLineWidth(border / 2 > 0 ? border / 2 : 1);
+    frame->setGeometry(geometry);
+    return frame;
+}
+
+} // namespace
+
+double screenPixelRatio() { return qApp ? qApp->devicePixelRatio() : 1.0; }
+
+PictureBox::PictureBox(QWidget& parent, const QRect& geometry, Color back, int border,
+                       double devicePixelRatio)
+    : ControlHost(hostParent(parent, geometry, border, frame)),
+      surface(geometry.width() - 2 * std::max(0, border),
+              geometry.height() - 2 * std::max(0, border),
+              devicePixelRatio > 0 ? devicePixelRatio : screenPixelRatio(), back) {
+    setBackColor(back);
+    const int b = std::max(0, border);
+    setGeometry(frame ? QRect(b, b, surface.width(), surface.height()) : geometry);
+    surface.changed = [this] { update(); };
+    setMouseTracking(true);
+}
+
+QWidget& PictureBox::outer() { return frame ? *static_cast<QWidget*>(frame) : *this; }
+
+void PictureBox::refresh() {
+    if (isVisible())
+        repaint();
+    else
+        update();
+}
+
+void PictureBox::paintPicture(QPainter& painter, const QRect& area) {
+    const QRectF source(area.x() * surface.devicePixelRatio(), area.y() * surface.devicePixelRatio(),
+                        area.width() * surface.devicePixelRatio(),
+                        area.height() * surface.devicePixelRatio());
+    painter.fillRect(area, toQColor(surface.backColor));
+    painter.drawImage(QRectF(area), surface.image(), source);
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+    if (onMouseDown)
+        onMouseDown(buttonOf(event->button()), shiftOf(event->modifiers()),
+                    float(event->position().x()), float(event->position().y()));
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* event) {
+    if (onMouseMove)
+        onMouseMove(buttonOf(event->buttons()), shiftOf(event->modifiers()),
+                    float(event->position().x()), float(event->position().y()));
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+    if (onMouseUp)
+        onMouseUp(buttonOf(event->button()), shiftOf(event->modifiers()),
+                  float(event->position().x()), float(event->position().y()));
+}
+
+} // namespace lessons

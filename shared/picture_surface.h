@@ -1,0 +1,85 @@
+#pragma once
+
+#include "color.h"
+#include "numbers.h"
+
+#include <QImage>
+#include <QString>
+#include <functional>
+#include <map>
+#include <tuple>
+
+namespace lessons {
+
+/// Flags of PictureSurface::line.
+enum LineFlags : int {
+    lineColor = 2,         // draw in the given colour, else in foreColor
+    lineStartGiven = 4,    // start at (x1, y1), else at the current point
+    lineRelativeEnd = 8,   // end at the start plus (x2, y2), else at (x2, y2)
+};
+
+/// The kept image of a picture surface and the drawing operations of the lessons. Coordinates
+/// are logical pixels, origin top-left, y down; the image is held at the device pixel ratio,
+/// so lines, fills and text are drawn at device resolution. Lines and circles are drawn
+/// without antialiasing, so a fill bounded by a colour stops exactly at it. Drawing off the
+/// surface is clipped; non-finite coordinates draw nothing.
+class PictureSurface {
+public:
+    PictureSurface(int width, int height, double devicePixelRatio = 1.0, Color back = 0xFFFFFF);
+
+    int width() const { return logicalWidth; }
+    int height() const { return logicalHeight; }
+    double devicePixelRatio() const { return ratio; }
+    const QImage& image() const { return kept; }
+
+    /// The colour of the logical pixel (x, y), read from its top-left device pixel.
+    Color pointColor(int x, int y) const;
+
+    void cls();
+    void line(int flags, double x1, double y1, double x2, double y2, Color color = 0);
+    /// A circle of the given radius: outline in foreColor and drawWidth, inside in fillColor
+    /// when fillStyle is 0. The centre is taken to the nearest device pixel, so every circle
+    /// of one size has the same raster, which is stamped from a cache.
+    void circle(double x, double y, double radius);
+    /// The same circle drawn by the general painter, without the cache.
+    void circleDirect(double x, double y, double radius);
+    /// Paints the glyphs of text with their top-left corner at (currentX, currentY), then
+    /// moves to the start of the next line.
+    void print(const QString& text);
+    void print(double value, Precision precision = Precision::Double);
+    /// Fills the area around (x, y) bounded by border with fillColor (fillStyle 0 only).
+    void floodFill(double x, double y, Color border);
+
+    Color backColor = 0xFFFFFF;
+    Color foreColor = 0x000000;
+    Color fillColor = 0x000000;
+    int fillStyle = 1;   // 0 solid, 1 transparent
+    int drawWidth = 1;   // pixels
+    int drawStyle = 0;   // 0 solid, 2 dotted
+    double currentX = 0;
+    double currentY = 0;
+    double fontSize = 9; // points at 96 dpi
+    bool fontBold = false;
+
+    /// Called after every drawing operation, so that a widget can show the change.
+    std::function<void()> changed;
+
+private:
+    struct Stamp {
+        QImage pixels; // ARGB: transparent, or the marker of fill or outline
+        QPoint offset; // device offset of the stamp's top-left from the centre pixel
+    };
+    using StampKey = std::tuple<double, int, int>;
+
+    void notify();
+    const Stamp& stampFor(double radius);
+    bool circleVisible(double x, double y, double radius) const;
+
+    int logicalWidth;
+    int logicalHeight;
+    double ratio;
+    QImage kept;
+    std::map<StampKey, Stamp> stamps;
+};
+
+} // namespace lessons

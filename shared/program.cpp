@@ -1,0 +1,51 @@
+#include "program.h"
+
+#include "event_clock.h"
+#include "lesson_font.h"
+
+#include <QStyleFactory>
+#include <cstdio>
+#include <cstdlib>
+
+namespace lessons {
+
+namespace {
+
+std::function<void()>& endHandler() {
+    static std::function<void()> handler;
+    return handler;
+}
+
+int& prepareScaling(int& argc) {
+    // Fractional scale factors (a projector at 1.5) are kept as they are, not rounded.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    return argc;
+}
+
+} // namespace
+
+void setEndProgramHandler(std::function<void()> handler) { endHandler() = std::move(handler); }
+
+void endProgram() {
+    if (endHandler()) {
+        endHandler()();
+        return;
+    }
+    // The lessons hold no files or settings; nothing needs to be saved or closed.
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+void pumpEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+std::uint32_t tickCount() { return std::uint32_t(systemEventClock().milliseconds()); }
+
+LessonApplication::LessonApplication(int& argc, char** argv)
+    : QApplication(prepareScaling(argc), argv) {
+    installFontSubstitutes();
+    setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    setFont(defaultLessonFont());
+}
+
+} // namespace lessons

@@ -1,0 +1,183 @@
+#include "buttons.h"
+#include "form_window.h"
+#include "picture_box.h"
+#include "pixels.h"
+#include "program.h"
+#include "text_inputs.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+#include <limits>
+
+using namespace lessons;
+
+namespace {
+
+constexpr Color green = 0x008000;
+constexpr Color white = 0xFFFFFF;
+constexpr Color blue = 0xC00000;
+
+TEST(OverlayControls, LieAboveThePictureAndSurviveClsAndFills) {
+    FormWindow window(QStringLiteral("t"), 0x008080);
+    window.setClientSize(300, 200);
+    PictureBox box(window, QRect(10, 10, 200, 150), green, 0, 1.0);
+    auto& line = box.addLine(20, 100, 120, 100, blue, 5);
+    auto& label = box.addLabel(QStringLiteral("A"), 150, 20, 17, 25);
+    label.setBackColor(white);
+    box.surface.foreColor = white;
+    box.surface.fillStyle = 0;
+    box.surface.fillColor = 0x0000FF;
+    box.surface.cls();
+    box.surface.floodFill(5, 5, white);
+    EXPECT_EQ(box.surface.pointColor(70, 100), Color(0x0000FF)) << "overlays are not in the kept image";
+    const QImage seen = box.snapshot();
+    EXPECT_EQ(colorAt(seen, 70, 100), blue);
+    EXPECT_EQ(colorAt(seen, 70, 90), Color(0x0000FF));
+    EXPECT_EQ(colorAt(seen, 152, 22), white);
+    line.setEnds(20, 50, 20, 50); // no length: nothing shows
+    EXPECT_EQ(colorAt(box.snapshot(), 70, 100), Color(0x0000FF));
+    EXPECT_EQ(colorAt(box.snapshot(), 20, 50), Color(0x0000FF));
+}
+
+TEST(OverlayControls, BadPositionsAreIgnored) {
+    FormWindow window(QStringLiteral("t"), 0x008080);
+    window.setClientSize(300, 200);
+    PictureBox box(window, QRect(0, 0, 200, 150), green, 0, 1.0);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    auto& line = box.addLine(nan, 0, 10, 10, white, 3);
+    auto& label = box.addLabel(QStringLiteral("x"), 0, 0);
+    auto& shape = box.addShape(ShapeControl::Kind::Oval, 0, 0, 10, 10);
+    const QImage before = box.snapshot();
+    line.setEnds(-inf, 5, inf, 5);
+    EXPECT_EQ(colorAt(box.snapshot(), 100, 5), green);
+    line.setEnds(-1e30, 60, 1e30, 60);
+    EXPECT_EQ(colorAt(box.snapshot(), 100, 60), white) << "huge but finite lines are clipped";
+    label.move(nan, inf);
+    shape.move(1e300, -1e300);
+    label.move(-1e9, 1e9);
+    box.snapshot();
+    SUCCEED();
+}
+
+TEST(PictureBox, KeepsItsImageAtTheDevicePixelRatio) {
+    FormWindow window(QStringLiteral("t"), 0x008080);
+    PictureBox box(window, QRect(0, 0, 100, 50), green, 2, 2.0);
+    EXPECT_EQ(box.surface.width(), 96);
+    EXPECT_EQ(box.surface.height(), 46);
+    EXPECT_EQ(box.surface.image().width(), 192);
+    EXPECT_EQ(box.outer().geometry(), QRect(0, 0, 100, 50));
+}
+
+TEST(Window, OuterSizeInTwipsLeavesTheClientAreaLessTheFrameAllowance) {
+    FormWindow window(QStringLiteral("t"), 0x008080);
+    window.setOuterSizeTwips(10070, 8010);
+    EXPECT_EQ(window.size(), QSize(655, 495));
+    window.setOuterSizeTwips(15270, 10935);
+    EXPECT_EQ(window.size(), QSize(1002, 690));
+    EXPECT_EQ(twipsRect(9840, 1080, 5055, 6255), QRect(656, 72, 337, 417));
+}
+
+TEST(Window, ClosingItEndsTheProgramAtOnce) {
+    EXPECT_EXIT(
+        {
+            FormWindow window(QStringLiteral("t"), 0x008080);
+            window.show();
+            window.close();
+            std::abort(); // not reached when closing ended the program
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+TEST(Buttons, ADisabledButtonGetsNoClick) {
+    FormWindow window(QStringLiteral("t"), 0x008080);
+    window.setClientSize(200, 100);
+    CommandButton button(window, QStringLiteral("進む"), QRect(10, 10, 73, 33), 0x00FFFF);
+    int clicks = 0;
+    button.onClick = [&] { ++clicks; };
+    window.show();
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+    button.setEnabled(false);
+    QTest::mouseClick(&button, Qt::LeftButton);
+    button.click();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(Buttons, ACheckBoxClicksOnEveryChangeOfItsValueOnly) {
+    FormWindow window(QStringLiteral("t"), 0x008080);
+    CheckBox box(window, QStringLiteral("方眼"), QRect(0, 0, 100, 26));
+    std::vector<int> seen;
+    box.onClick = [&] { seen.push_back(box.value()); };
+    box.setValue(0);
+    EXPECT_TRUE(seen.empty());
+    box.setValue(1);
+    box.setValue(1);
+    window.show();
+    QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(5, 13));
+    EXPECT_EQ(seen, (std::vector<int>{1, 0}));
+}
+
+TEST(Buttons, SelectingAnOptionClearsItsSiblingsAndClicksOnlyWhenItChanges) {
+    FormWindow window(QStringLiteral("t"), 0x008080);
+    OptionArray options;
+    for (int i = 0; i < 3; ++i) options.add(window, QString::number(i), QRect(0, 30 * i, 100, 25));
+    std::vector<int> clicks;
+    options.onClick = [&](int i) { clicks.push_back(i); };
+    options.select(0);
+    options.select(0);
+    EXPECT_EQ(clicks, std::vector<int>{0});
+    options.select(2);
+    EXPECT_EQ(options.selected(), 2);
+    EXPECT_FALSE(options[0].isChecked());
+    window.show();
+    QTest::mouseClick(&options[1], Qt::LeftButton, {}, QPoint(5, 12));
+    QTest::mouseClick(&options[1], Qt::LeftButton, {}, QPoint(5, 12));
+    EXPECT_EQ(clicks, (std::vector<int>{0, 2, 1}));
+    options.select(7);
+    EXPECT_EQ(options.selected(), 1);
+}
+
+TEST(Buttons, OptionArraysKeptInStepByTheirHandlersDoNotLoop) {
+    FormWindow window(QStringLiteral("t"), 0x008080);
+    OptionArray first, second;
+    for (int i = 0; i < 3; ++i) {
+        first.add(window, QString::number(i), QRect(0, 30 * i, 100, 25));
+        second.add(window, QString::number(i), QRect(120, 30 * i, 100, 25));
+    }
+    first.select(0);
+    second.select(0);
+    int runs = 0;
+    first.onClick = [&](int i) {
+        ++runs;
+        second.select(i);
+    };
+    second.onClick = [&](int i) { first.select(i); };
+    second.select(2);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(first.selected(), 2);
+}
+
+TEST(TextInputs, ChangeComesWithEveryChangeAndKeyPressWithTheCode) {
+    FormWindow window(QStringLiteral("t"), 0x008080);
+    TextBox box(window, QRect(0, 0, 100, 30));
+    int changes = 0;
+    std::vector<int> keys;
+    box.onChange = [&] { ++changes; };
+    box.onKeyPress = [&](int code) { keys.push_back(code); };
+    box.setText(QStringLiteral("1"));
+    EXPECT_EQ(changes, 1);
+    window.show();
+    box.setFocus();
+    QTest::keyClicks(&box, QStringLiteral("2"));
+    QTest::keyClick(&box, Qt::Key_Return);
+    EXPECT_EQ(box.text(), QStringLiteral("12"));
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(keys, (std::vector<int>{'2', 13}));
+    ComboBox combo(window, QRect(0, 40, 60, 21), {"01", "05", "10"}, QStringLiteral("20"));
+    EXPECT_EQ(combo.text(), QStringLiteral("20"));
+    combo.setCurrentIndex(1);
+    EXPECT_EQ(combo.text(), QStringLiteral("05"));
+}
+
+} // namespace

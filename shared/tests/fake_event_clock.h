@@ -1,0 +1,28 @@
+#pragma once
+
+#include "event_clock.h"
+
+#include <functional>
+#include <vector>
+
+namespace lessons {
+
+/// A clock for tests: time moves only when the test says so, and every pump runs the real
+/// pending events, then an optional action of the test, then advances the time by a step.
+class FakeEventClock : public EventClock {
+public:
+    std::int64_t milliseconds() override;
+    void pump(std::int64_t deadline) override;
+
+    std::int64_t now = 0;
+    /// Milliseconds that pass during each pump.
+    std::int64_t stepPerPump = 1;
+    /// Called inside each pump with the number of the pump (from 1), as a user's click would.
+    std::function<void(int pumpNumber)> duringPump;
+
+    int readings = 0;
+    int pumps = 0;
+    std::vector<std::int64_t> deadlines;
+};
+
+} // namespace lessons

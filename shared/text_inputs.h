@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <functional>
+
+namespace lessons {
+
+/// A one-line text box. onChange comes with every change of the text, also by code;
+/// onKeyPress with the character code of each key typed (13 for Enter) before it takes effect.
+class TextBox : public QLineEdit {
+public:
+    TextBox(QWidget& parent, const QRect& geometry, const QString& text = {});
+
+    std::function<void()> onChange;
+    std::function<void(int keyCode)> onKeyPress;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+/// An editable drop-down list whose text may also be typed.
+class ComboBox : public QComboBox {
+public:
+    ComboBox(QWidget& parent, const QRect& geometry, const QStringList& items, const QString& text);
+
+    QString text() const { return currentText(); }
+    void setText(const QString& text) { setEditText(text); }
+};
+
+} // namespace lessons
