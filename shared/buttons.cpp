@@ -1,6 +1,9 @@
 #include "buttons.h"
 
 #include <QButtonGroup>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace lessons {
 
@@ -52,12 +55,47 @@ Frame::Frame(QWidget& parent, const QString& caption, const QRect& geometry)
 
 void Frame::setColors(Color fore, Color back) { setWidgetColors(*this, fore, back); }
 
+namespace {
+
+// An option button whose caption wraps within its width, as a narrow option button's
+// caption does; all of its area takes the click.
+class WrappingOptionButton : public QRadioButton {
+public:
+    WrappingOptionButton(const QString& caption, QWidget* parent) : QRadioButton(caption, parent) {}
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const int indicator = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &option, this);
+        const int gap = 3;
+        option.rect = QRect(1, (height() - indicator) / 2, indicator, indicator);
+        style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &option, &painter, this);
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                       QPalette::WindowText));
+        painter.setFont(font());
+        const QRect textArea(indicator + 1 + gap, 0, width() - indicator - 1 - gap, height());
+        painter.drawText(textArea, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWrapAnywhere, text());
+        if (hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = textArea.adjusted(-1, 1, 0, -1);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        }
+    }
+};
+
+} // namespace
+
 OptionArray::OptionArray() : group(std::make_unique<QButtonGroup>()) { group->setExclusive(true); }
 
 OptionArray::~OptionArray() = default;
 
 QRadioButton& OptionArray::add(QWidget& parent, const QString& caption, const QRect& geometry) {
-    auto* button = new QRadioButton(caption, &parent);
+    auto* button = new WrappingOptionButton(caption, &parent);
     button->setGeometry(geometry);
     const int index = int(members.size());
     group->addButton(button, index);

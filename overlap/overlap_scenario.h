@@ -1,0 +1,109 @@
+#pragma once
+
+#include "color.h"
+#include "control_host.h"
+#include "picture_surface.h"
+
+#include <QString>
+#include <array>
+#include <optional>
+
+namespace lessons::overlap {
+
+/// The vertex labels "A" to "I" on the board, Label4(0) to Label4(8).
+using VertexLabels = std::array<Label*, 9>;
+
+/// A text of the sentence above the board: its place in twips and its point size.
+struct SentenceLabel {
+    QString text;
+    int left, top, width, height;
+    double points;
+};
+
+/// What differs between the lessons' windows.
+struct WindowLayout {
+    SentenceLabel label1;
+    SentenceLabel label2;
+    int text1Left = 0;           // twips
+    int boardWidth = 0;          // twips
+    double line1[4] = {0, 0, 0, 0}; // line ℓ, board pixels: x1, y1, x2, y2
+    double image1Left = 0, image1Top = 0;
+};
+
+/// The graph panel's scales and scale texts.
+struct GraphScale {
+    double xScale;        // pixels per unit of x
+    double yScale;        // pixels per cm²
+    int horizontalLines;  // i = 0 .. horizontalLines - 1 at y = 380 - lineStep·i
+    int verticalLines;    // i = 0 .. verticalLines - 1 at x = 35 + lineStep·i
+    int lineStep;         // pixels between grid lines
+    int xTexts;           // i = 1 .. xTexts, numberText(2i)
+    int xTextStep;        // pixels between them
+    QString unit;         // printed at (300, 385)
+    int yTexts;           // i = 1 .. yTexts, numberText(10i)
+    int yTextStep;        // pixels between them
+};
+
+/// The area y of a quantity at x, and whether the piece that holds x is straight.
+struct Area {
+    double y;
+    bool straight;
+};
+
+/// The value of the chosen quantity among the three (0 overlap, 1 moving figure's rest,
+/// 2 stationary figure's rest); anything else counts as the overlap.
+constexpr double pickQuantity(int quantity, double overlap, double moving, double fixed) {
+    return quantity == 1 ? moving : quantity == 2 ? fixed : overlap;
+}
+
+/// The figures of one sliding lesson, which the lesson shell steps, colours and tabulates.
+/// Positions are board pixels; `movingX` is the shell's, handed in where it is needed.
+class OverlapScenario {
+public:
+    virtual ~OverlapScenario() = default;
+
+    virtual int startPosition() const = 0;
+    virtual int endPosition() const = 0;
+    virtual int stepSize() const = 0;
+    virtual int unitPixels() const = 0;
+    /// Auto-play waits speed × this many milliseconds before its first step, if there is one.
+    virtual std::optional<int> firstWaitFactor() const = 0;
+
+    virtual const WindowLayout& layout() const = 0;
+    /// Adds the scenario's own controls to the board (after the shell's), once.
+    virtual void addBoardControls(ControlHost& board) { (void)board; }
+    /// Adds the scenario's own controls to the graph surface, once.
+    virtual void addGraphControls(ControlHost& graph) { (void)graph; }
+
+    /// Sets the figure variables of the start.
+    virtual void resetFigures() = 0;
+    /// Clears the board and draws both outlines.
+    virtual void drawOutlines(PictureSurface& board, int movingX) = 0;
+    /// Colours the regions of the phase that movingX is in.
+    virtual void paintRegions(PictureSurface& board, int movingX) = 0;
+    /// Places every label as the reset leaves them, the scenario's own board labels included.
+    virtual void placeResetLabels(VertexLabels& labels, int movingX) = 0;
+    /// Places the labels of the moving figure and of the crossing points after a step.
+    virtual void placeMovingLabels(VertexLabels& labels, int movingX, bool forward) = 0;
+    /// Draws the 1 cm grid over the board's picture.
+    virtual void drawGrid(PictureSurface& board) = 0;
+    /// The x of vertex G.
+    virtual int gX(int movingX) const = 0;
+    /// The x of corner B, where the segment BG starts.
+    virtual int bX() const = 0;
+    /// The y of line ℓ, the base of both figures.
+    virtual int baseY() const = 0;
+
+    virtual const GraphScale& graphScale() const = 0;
+    /// The area of a quantity (0 overlap, 1 moving figure's rest, 2 stationary figure's rest).
+    virtual Area area(int quantity, double x) const = 0;
+
+    /// The table's column of a whole x, and the shift of its y text.
+    virtual int tableColumn(int x) const = 0;
+    virtual int tableShift(int x, int quantity) const = 0;
+    /// The font size of the table's y text, and the size set after it, if the lesson sets them.
+    virtual std::optional<double> tableValuePoints() const = 0;
+    virtual std::optional<double> tablePointsAfterValue() const = 0;
+};
+
+} // namespace lessons::overlap

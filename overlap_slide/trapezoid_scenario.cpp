@@ -1,0 +1,195 @@
+#include "trapezoid_scenario.h"
+
+#include "lesson_font.h"
+
+#include <array>
+
+namespace lessons::overlap {
+
+namespace {
+
+constexpr Color white = 0xFFFFFF;
+
+enum class Phase { Start, Entering, Inside, Leaving, Apart };
+
+Phase phaseOf(int movingX) {
+    if (movingX <= 54) return Phase::Start;
+    if (movingX < 230) return Phase::Entering;
+    if (movingX == 230) return Phase::Inside;
+    if (movingX < 406) return Phase::Leaving;
+    return Phase::Apart;
+}
+
+void fill(PictureSurface& board, int colour, double x, double y) {
+    board.fillColor = paletteColor(colour);
+    board.floodFill(x, y, board.foreColor);
+}
+
+// The shift of the y text in the table, by x (0 .. 17) and quantity.
+constexpr std::array<std::array<int, 18>, 3> shifts = {{
+    {0, -10, 0, -10, 0, -10, -5, -5, -5, -10, 0, -5, 0, -5, 5, 10, 10, 10},
+    {0, -10, 0, -10, 0, -10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    {0, -10, -5, -10, 0, -10, 0, 0, 0, -10, 0, 0, 5, 0, 5, 0, 0, 0},
+}};
+
+} // namespace
+
+TrapezoidScenario::TrapezoidScenario() {
+    windowLayout.label1 = {QString::fromUtf16(u"秒速１cmで移動してχ"), 4560, 240, 3420, 360, 18};
+    windowLayout.label2 = {QString::fromUtf16(u"秒後"), 8880, 300, 720, 360, 18};
+    windowLayout.text1Left = 7980;
+    windowLayout.boardWidth = 9495;
+    windowLayout.line1[0] = 16;
+    windowLayout.line1[1] = 220;
+    windowLayout.line1[2] = 616;
+    windowLayout.line1[3] = 220;
+    windowLayout.image1Left = 16;
+    windowLayout.image1Top = 224;
+    scale = {15, 7.5, 25, 20, 15, 8, 30, QString::fromUtf16(u"(秒)"), 4, 75};
+}
+
+void TrapezoidScenario::addBoardControls(ControlHost& board) {
+    auto dimension = [&](const char16_t* text) {
+        Label& label = board.addLabel(QString::fromUtf16(text), 0, 0);
+        label.setBackColor(0x008000);
+        label.setForeColor(white);
+        label.setFont(lessonFont(12, true));
+        label.setAutoSize(true);
+        return &label;
+    };
+    label8 = dimension(u"６cm");
+    label9[0] = dimension(u"８cm");
+    label9[1] = dimension(u"８cm");
+    label10 = dimension(u"２cm");
+}
+
+void TrapezoidScenario::addGraphControls(ControlHost& graph) {
+    label11 = &graph.addLabel(QString::fromUtf16(u"黒線は，放物線　　赤線は，直線"), 72, 400);
+    label11->setTransparent();
+    label11->setForeColor(0x004040);
+    label11->setFont(lessonFont(9.75));
+    label11->setAutoSize(true);
+}
+
+void TrapezoidScenario::resetFigures() {
+    fixedX = 230;
+    fixedY = 220;
+    fixedWidth = 176;
+    fixedHeight = 132;
+    movingY = 220;
+    movingWidth = 176;
+    movingHeight = 132;
+}
+
+void TrapezoidScenario::drawOutlines(PictureSurface& board, int movingX) {
+    board.cls();
+    board.line(lineStartGiven | lineRelativeEnd, fixedX, fixedY, fixedWidth, 0);
+    board.line(lineRelativeEnd, 0, 0, 0, -fixedHeight);
+    board.line(lineRelativeEnd, 0, 0, -fixedWidth, 0);
+    board.line(lineRelativeEnd, 0, 0, 0, fixedHeight);
+    board.line(lineStartGiven | lineRelativeEnd, movingX, movingY, movingWidth, 0);
+    board.line(lineRelativeEnd, 0, 0, -movingHeight, -movingHeight);
+    board.line(lineRelativeEnd, 0, 0, movingHeight - movingWidth, 0);
+    board.line(lineRelativeEnd, 0, 0, 0, movingHeight);
+    board.fillStyle = 1;
+}
+
+void TrapezoidScenario::paintRegions(PictureSurface& board, int movingX) {
+    board.fillStyle = 0;
+    const int right = fixedX + fixedWidth;
+    const int top = fixedY - fixedHeight;
+    switch (phaseOf(movingX)) {
+    case Phase::Start:
+        fill(board, 11, movingX + 5, movingY - 5);
+        fill(board, 14, right - 5, fixedY - 5);
+        break;
+    case Phase::Entering:
+        fill(board, 11, movingX + 5, movingY - 5);
+        fill(board, 14, right - 5, top + 5);
+        fill(board, 12, fixedX + 3, fixedY - 3);
+        break;
+    case Phase::Inside:
+        fill(board, 14, right - 5, top + 5);
+        fill(board, 12, fixedX + 3, fixedY - 3);
+        break;
+    case Phase::Leaving:
+        // Once the flat top covers corner D, the second fill paints the overlap yellow and
+        // the last one paints it light red again.
+        fill(board, 11, right + 5, fixedY - 5);
+        fill(board, 14, right - 3, top + 3);
+        fill(board, 14, fixedX + 3, fixedY - 3);
+        fill(board, 12, movingX + 5, movingY - 5);
+        break;
+    case Phase::Apart:
+        fill(board, 11, movingX + 5, movingY - 5);
+        fill(board, 14, right - 5, fixedY - 5);
+        break;
+    }
+    board.fillStyle = 1;
+}
+
+void TrapezoidScenario::placeResetLabels(VertexLabels& labels, int movingX) {
+    labels[0]->move(fixedX - 10, fixedY - fixedHeight - 28);
+    labels[1]->move(fixedX - 10, fixedY + 3);
+    labels[2]->move(fixedX + fixedWidth - 10, fixedY + 3);
+    labels[3]->move(fixedX + fixedWidth - 10, fixedY - fixedHeight - 28);
+    labels[4]->move(movingX - 18, movingY - movingHeight + 2);
+    labels[5]->move(movingX - 18, movingY - 27);
+    labels[6]->move(movingX + movingWidth - 9, movingY + 3);
+    labels[7]->move(467, 320);
+    labels[8]->move(496, 320);
+    labels[4]->setForeColor(paletteColor(15));
+    labels[5]->setForeColor(paletteColor(15));
+    if (label8) {
+        label8->move(10, 140);
+        label10->move(60, 50);
+        label9[0]->move(100, 260);
+        label9[1]->move(300, 260);
+    }
+}
+
+void TrapezoidScenario::placeMovingLabels(VertexLabels& labels, int movingX, bool forward) {
+    labels[4]->move(movingX - 18, movingY - movingHeight + 2);
+    labels[5]->move(movingX - 18, movingY - 27);
+    labels[6]->move(movingX + movingWidth - (forward ? 10 : 9), movingY + 3);
+    if (movingX > 54 && movingX < 186)
+        labels[7]->move(fixedX + 5, fixedY + 40 - movingX);
+    else
+        labels[7]->move(467, 320);
+    if (movingX > 230 && movingX < 362)
+        labels[8]->move(fixedX + fixedWidth + 6, fixedY + 215 - movingX);
+    else
+        labels[8]->move(496, 320);
+    const Color ef = movingX > 230 && movingX < 428 ? paletteColor(0) : paletteColor(15);
+    labels[4]->setForeColor(ef);
+    labels[5]->setForeColor(ef);
+}
+
+void TrapezoidScenario::drawGrid(PictureSurface& board) {
+    board.drawWidth = 1;
+    const int flags = lineColor | lineStartGiven | lineRelativeEnd;
+    for (int i = 1; i <= 6; ++i) board.line(flags, 10, fixedY - 22 * i, 595, 0, paletteColor(0));
+    for (int i = 1; i <= 28; ++i)
+        board.line(flags, -12 + 22 * i, fixedY, 0, -fixedHeight, paletteColor(0));
+    board.drawWidth = 3;
+}
+
+Area TrapezoidScenario::area(int quantity, double x) const {
+    // The trapezoid has 30 cm², the rectangle 48 cm²; the pieces between the corners' times
+    // are parabolas or straight.
+    const double half = x * x / 2;
+    if (x <= 6) return {pickQuantity(quantity, half, 30 - half, 48 - half), false};
+    if (x <= 8) return {pickQuantity(quantity, 6 * x - 18, 48 - 6 * x, 66 - 6 * x), true};
+    if (x <= 14)
+        return {pickQuantity(quantity, -half + 8 * x - 2, half - 8 * x + 32, half - 8 * x + 50),
+                false};
+    if (x <= 16) return {pickQuantity(quantity, 96 - 6 * x, 6 * x - 66, 6 * x - 48), true};
+    return {pickQuantity(quantity, 0, 30, 48), true};
+}
+
+int TrapezoidScenario::tableShift(int x, int quantity) const {
+    if (x < 0 || x > 17 || quantity < 0 || quantity > 2) return 0;
+    return shifts[std::size_t(quantity)][std::size_t(x)];
+}
+
+} // namespace lessons::overlap
