@@ -77,6 +77,10 @@ void PictureSurface::line(int flags, double x1, double y1, double x2, double y2,
     if (!clipSegment(segment, QRectF(-margin, -margin, logicalWidth + 2 * margin,
                                      logicalHeight + 2 * margin)))
         return;
+    // Ends fall on whole pixels, a half going to the even one, as on the forms platform, so
+    // that a line drawn again between the same pixels covers exactly the same ones.
+    segment = QLineF(std::nearbyint(segment.x1()), std::nearbyint(segment.y1()),
+                     std::nearbyint(segment.x2()), std::nearbyint(segment.y2()));
     const Color penColor = (flags & lineColor) ? color : foreColor;
     QPainter painter(&kept);
     preparePainter(painter);
@@ -90,6 +94,10 @@ void PictureSurface::line(int flags, double x1, double y1, double x2, double y2,
         else
             painter.drawEllipse(segment.p1(), r, r);
     } else {
+        // A solid line covers the same pixels whichever way it is drawn, so drawing it again
+        // from its end to its start in the background colour removes it.
+        if (drawStyle != 2 && std::pair(segment.x2(), segment.y2()) < std::pair(segment.x1(), segment.y1()))
+            segment = QLineF(segment.p2(), segment.p1());
         painter.setPen(penFor(penColor, drawWidth, drawStyle));
         painter.drawLine(segment);
     }

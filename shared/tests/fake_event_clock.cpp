@@ -12,9 +12,23 @@ std::int64_t FakeEventClock::milliseconds() {
 void FakeEventClock::pump(std::int64_t deadline) {
     ++pumps;
     deadlines.push_back(deadline);
+    times.push_back(now);
     QCoreApplication::processEvents();
     if (duringPump) duringPump(pumps);
     now += stepPerPump;
+}
+
+} // namespace lessons
+
+namespace lessons {
+
+std::vector<std::int64_t> FakeEventClock::waits() const {
+    std::vector<std::int64_t> result;
+    for (std::size_t i = 0; i < deadlines.size(); ++i) {
+        // A later wait starts after the deadline of the one before, so deadlines never repeat.
+        if (i == 0 || deadlines[i] != deadlines[i - 1]) result.push_back(deadlines[i] - times[i]);
+    }
+    return result;
 }
 
 } // namespace lessons

@@ -22,7 +22,13 @@ public:
 
     int readings = 0;
     int pumps = 0;
+    /// The deadline and the time of every pump.
     std::vector<std::int64_t> deadlines;
+    std::vector<std::int64_t> times;
+
+    /// The lengths of the waits that pumped, in order: a wait is a run of pumps with one
+    /// deadline, and it began at the time of its first pump.
+    std::vector<std::int64_t> waits() const;
 };
 
 } // namespace lessons

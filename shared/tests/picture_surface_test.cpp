@@ -60,6 +60,21 @@ TEST(SurfaceLine, WidthAndDottedStyle) {
     EXPECT_LT(lit, 70);
 }
 
+TEST(SurfaceLine, DrawingALineBackInTheBackgroundColourRemovesIt) {
+    for (int width : {1, 2, 3, 5}) {
+        auto s = board();
+        s.drawWidth = width;
+        const QImage empty = s.image();
+        s.line(lineStartGiven, 42.5, 79, 50, 77.75);
+        s.line(lineStartGiven, 13, 7, 101, 93);
+        s.foreColor = green;
+        s.line(lineStartGiven, 50, 78, 42, 79); // the pen's ends kept as whole pixels
+        s.line(lineStartGiven, 101, 93, 13, 7);
+        EXPECT_EQ(s.image(), empty) << width;
+        EXPECT_EQ(s.currentX, 13) << "the current point keeps its exact value";
+    }
+}
+
 TEST(SurfaceLine, ZeroLengthLeavesADot) {
     auto s = board();
     s.drawWidth = 5;
