@@ -24,24 +24,24 @@ struct SentenceLabel {
 struct WindowLayout {
     SentenceLabel label1;
     SentenceLabel label2;
-    int text1Left = 0;           // twips
-    int boardWidth = 0;          // twips
+    int text1Left = 0;              // twips
+    int boardWidth = 0;             // twips
     double line1[4] = {0, 0, 0, 0}; // line ℓ, board pixels: x1, y1, x2, y2
     double image1Left = 0, image1Top = 0;
 };
 
 /// The graph panel's scales and scale texts.
 struct GraphScale {
-    double xScale;        // pixels per unit of x
-    double yScale;        // pixels per cm²
-    int horizontalLines;  // i = 0 .. horizontalLines - 1 at y = 380 - lineStep·i
-    int verticalLines;    // i = 0 .. verticalLines - 1 at x = 35 + lineStep·i
-    int lineStep;         // pixels between grid lines
-    int xTexts;           // i = 1 .. xTexts, numberText(2i)
-    int xTextStep;        // pixels between them
-    QString unit;         // printed at (300, 385)
-    int yTexts;           // i = 1 .. yTexts, numberText(10i)
-    int yTextStep;        // pixels between them
+    double xScale;       // pixels per unit of x
+    double yScale;       // pixels per cm²
+    int horizontalLines; // i = 0 .. horizontalLines - 1 at y = 380 - lineStep·i
+    int verticalLines;   // i = 0 .. verticalLines - 1 at x = 35 + lineStep·i
+    int lineStep;        // pixels between grid lines
+    int xTexts;          // i = 1 .. xTexts, numberText(2i)
+    int xTextStep;       // pixels between them
+    QString unit;        // printed at (300, 385)
+    int yTexts;          // i = 1 .. yTexts, numberText(10i)
+    int yTextStep;       // pixels between them
 };
 
 /// The area y of a quantity at x, and whether the piece that holds x is straight.

@@ -13,8 +13,8 @@ std::int32_t OverlapWindow::speedWait(int factor) const {
 void OverlapWindow::susumuClick() {
     movingX = std::min(movingX + scenario->stepSize(), scenario->endPosition());
     scenario->drawOutlines(kokuban->surface, movingX);
-    text1->setText(formatX(movingX, scenario->startPosition(), scenario->stepSize(),
-                           scenario->unitPixels()));
+    text1->setText(
+        formatX(movingX, scenario->startPosition(), scenario->stepSize(), scenario->unitPixels()));
     scenario->paintRegions(kokuban->surface, movingX);
     scenario->placeMovingLabels(label4, movingX, true);
     setLine5();
@@ -28,8 +28,8 @@ void OverlapWindow::modoruClick() {
     if (check3->value() == 1 && movingX != scenario->startPosition()) drawTableColumn(true);
     movingX = std::max(movingX - scenario->stepSize(), scenario->startPosition());
     scenario->drawOutlines(kokuban->surface, movingX);
-    text1->setText(formatX(movingX, scenario->startPosition(), scenario->stepSize(),
-                           scenario->unitPixels()));
+    text1->setText(
+        formatX(movingX, scenario->startPosition(), scenario->stepSize(), scenario->unitPixels()));
     scenario->paintRegions(kokuban->surface, movingX);
     scenario->placeMovingLabels(label4, movingX, false);
     setLine5();

@@ -42,6 +42,8 @@ void OverlapWindow::option1Click(int index) {
     if (!jidou->isEnabled()) tomeru->setEnabled(true);
 }
 
-void OverlapWindow::option4Click(int index) { option1.select(index); }
+void OverlapWindow::option4Click(int index) {
+    option1.select(index);
+}
 
 } // namespace lessons::overlap

@@ -156,7 +156,8 @@ void OverlapWindow::createPanels(double devicePixelRatio) {
     hyo->surface.fontBold = true;
     line3 = &hyo->addLine(8, 56, 632, 56, black, 3);
     line2 = &hyo->addLine(42, 8, 42, 104, black, 3);
-    for (auto [label, text, left, top] : {std::tuple{&label5, u"χ", 8, 16}, {&label7, u"ｙ", 16, 64}}) {
+    for (auto [label, text, left, top] :
+         {std::tuple{&label5, u"χ", 8, 16}, {&label7, u"ｙ", 16, 64}}) {
         *label = &hyo->addLabel(QString::fromUtf16(text), left, top);
         (*label)->setBackColor(tableGreen);
         (*label)->setFont(lessonFont(24, true));
@@ -164,12 +165,13 @@ void OverlapWindow::createPanels(double devicePixelRatio) {
     }
 
     frame2 = frame(*this, u"グラフ　ｙ", twipsRect(9840, 60, 5055, 915));
-    gamen = new PictureBox(*this, twipsRect(9840, 1080, 5055, 6255), graphYellow, 0,
-                           devicePixelRatio);
+    gamen =
+        new PictureBox(*this, twipsRect(9840, 1080, 5055, 6255), graphYellow, 0, devicePixelRatio);
     gamen->surface.fontSize = 9;
     scenario->addGraphControls(*gamen);
 
-    const QRect option1Places[3] = {twipsRect(1080, 330, 1935, 495), twipsRect(3120, 330, 1935, 495),
+    const QRect option1Places[3] = {twipsRect(1080, 330, 1935, 495),
+                                    twipsRect(3120, 330, 1935, 495),
                                     twipsRect(5160, 330, 1935, 495)};
     const QRect option4Places[3] = {twipsRect(120, 440, 1575, 375), twipsRect(1740, 440, 1575, 375),
                                     twipsRect(3380, 440, 1575, 375)};
@@ -194,9 +196,13 @@ void OverlapWindow::load() {
     syokigamenClick();
 }
 
-int OverlapWindow::quantity() const { return option1.selected(); }
+int OverlapWindow::quantity() const {
+    return option1.selected();
+}
 
-double OverlapWindow::shownX() const { return leadingNumber(text1->text()); }
+double OverlapWindow::shownX() const {
+    return leadingNumber(text1->text());
+}
 
 void OverlapWindow::setLine5() {
     line5->setX1(scenario->gX(movingX));
@@ -237,6 +243,8 @@ void OverlapWindow::check3Click() {
     }
 }
 
-void OverlapWindow::endClick() { endProgram(); }
+void OverlapWindow::endClick() {
+    endProgram();
+}
 
 } // namespace lessons::overlap

@@ -16,8 +16,7 @@ namespace lessons::overlap {
 /// graph panel and the value table, all driven by one scenario.
 class OverlapWindow : public FormWindow {
 public:
-    explicit OverlapWindow(std::unique_ptr<OverlapScenario> scenario,
-                           double devicePixelRatio = 0);
+    explicit OverlapWindow(std::unique_ptr<OverlapScenario> scenario, double devicePixelRatio = 0);
 
     /// The load handler: the base size, the check boxes cleared, then the reset.
     void load();

@@ -11,12 +11,25 @@ void drawScriptL(PictureSurface& picture) {
     picture.drawWidth = 2;
     // Up from the lower left into the loop at the top, down the stem, out to the right.
     static constexpr std::array<std::array<double, 2>, 14> stroke = {{
-        {5, 26}, {9, 21}, {12, 15}, {14, 10}, {15, 6}, {14, 3}, {12, 2}, {10, 4},
-        {9, 9},  {8, 16}, {8, 23}, {9, 28},  {12, 30}, {17, 27},
+        {5, 26},
+        {9, 21},
+        {12, 15},
+        {14, 10},
+        {15, 6},
+        {14, 3},
+        {12, 2},
+        {10, 4},
+        {9, 9},
+        {8, 16},
+        {8, 23},
+        {9, 28},
+        {12, 30},
+        {17, 27},
     }};
     picture.currentX = stroke[0][0];
     picture.currentY = stroke[0][1];
-    for (std::size_t i = 1; i < stroke.size(); ++i) picture.line(0, 0, 0, stroke[i][0], stroke[i][1]);
+    for (std::size_t i = 1; i < stroke.size(); ++i)
+        picture.line(0, 0, 0, stroke[i][0], stroke[i][1]);
 }
 
 } // namespace lessons::overlap

@@ -1,5 +1,6 @@
 #include "trapezoid_scenario.h"
 
+#include "figure_phase.h"
 #include "lesson_font.h"
 
 #include <array>
@@ -9,21 +10,6 @@ namespace lessons::overlap {
 namespace {
 
 constexpr Color white = 0xFFFFFF;
-
-enum class Phase { Start, Entering, Inside, Leaving, Apart };
-
-Phase phaseOf(int movingX) {
-    if (movingX <= 54) return Phase::Start;
-    if (movingX < 230) return Phase::Entering;
-    if (movingX == 230) return Phase::Inside;
-    if (movingX < 406) return Phase::Leaving;
-    return Phase::Apart;
-}
-
-void fill(PictureSurface& board, int colour, double x, double y) {
-    board.fillColor = paletteColor(colour);
-    board.floodFill(x, y, board.foreColor);
-}
 
 // The shift of the y text in the table, by x (0 .. 17) and quantity.
 constexpr std::array<std::array<int, 18>, 3> shifts = {{
@@ -98,31 +84,31 @@ void TrapezoidScenario::paintRegions(PictureSurface& board, int movingX) {
     board.fillStyle = 0;
     const int right = fixedX + fixedWidth;
     const int top = fixedY - fixedHeight;
-    switch (phaseOf(movingX)) {
+    switch (phaseOf(movingX, startPosition(), fixedX, fixedX + fixedWidth)) {
     case Phase::Start:
-        fill(board, 11, movingX + 5, movingY - 5);
-        fill(board, 14, right - 5, fixedY - 5);
+        fillRegion(board, 11, movingX + 5, movingY - 5);
+        fillRegion(board, 14, right - 5, fixedY - 5);
         break;
     case Phase::Entering:
-        fill(board, 11, movingX + 5, movingY - 5);
-        fill(board, 14, right - 5, top + 5);
-        fill(board, 12, fixedX + 3, fixedY - 3);
+        fillRegion(board, 11, movingX + 5, movingY - 5);
+        fillRegion(board, 14, right - 5, top + 5);
+        fillRegion(board, 12, fixedX + 3, fixedY - 3);
         break;
     case Phase::Inside:
-        fill(board, 14, right - 5, top + 5);
-        fill(board, 12, fixedX + 3, fixedY - 3);
+        fillRegion(board, 14, right - 5, top + 5);
+        fillRegion(board, 12, fixedX + 3, fixedY - 3);
         break;
     case Phase::Leaving:
         // Once the flat top covers corner D, the second fill paints the overlap yellow and
         // the last one paints it light red again.
-        fill(board, 11, right + 5, fixedY - 5);
-        fill(board, 14, right - 3, top + 3);
-        fill(board, 14, fixedX + 3, fixedY - 3);
-        fill(board, 12, movingX + 5, movingY - 5);
+        fillRegion(board, 11, right + 5, fixedY - 5);
+        fillRegion(board, 14, right - 3, top + 3);
+        fillRegion(board, 14, fixedX + 3, fixedY - 3);
+        fillRegion(board, 12, movingX + 5, movingY - 5);
         break;
     case Phase::Apart:
-        fill(board, 11, movingX + 5, movingY - 5);
-        fill(board, 14, right - 5, fixedY - 5);
+        fillRegion(board, 11, movingX + 5, movingY - 5);
+        fillRegion(board, 14, right - 5, fixedY - 5);
         break;
     }
     board.fillStyle = 1;
@@ -168,7 +154,8 @@ void TrapezoidScenario::placeMovingLabels(VertexLabels& labels, int movingX, boo
 void TrapezoidScenario::drawGrid(PictureSurface& board) {
     board.drawWidth = 1;
     const int flags = lineColor | lineStartGiven | lineRelativeEnd;
-    for (int i = 1; i <= 6; ++i) board.line(flags, 10, fixedY - 22 * i, 595, 0, paletteColor(0));
+    for (int i = 1; i <= 6; ++i)
+        board.line(flags, 10, fixedY - 22 * i, 595, 0, paletteColor(0));
     for (int i = 1; i <= 28; ++i)
         board.line(flags, -12 + 22 * i, fixedY, 0, -fixedHeight, paletteColor(0));
     board.drawWidth = 3;

@@ -46,14 +46,18 @@ CheckBox::CheckBox(QWidget& parent, const QString& caption, const QRect& geometr
     });
 }
 
-void CheckBox::setColors(Color fore, Color back) { setWidgetColors(*this, fore, back); }
+void CheckBox::setColors(Color fore, Color back) {
+    setWidgetColors(*this, fore, back);
+}
 
 Frame::Frame(QWidget& parent, const QString& caption, const QRect& geometry)
     : QGroupBox(caption, &parent) {
     setGeometry(geometry);
 }
 
-void Frame::setColors(Color fore, Color back) { setWidgetColors(*this, fore, back); }
+void Frame::setColors(Color fore, Color back) {
+    setWidgetColors(*this, fore, back);
+}
 
 namespace {
 
@@ -70,7 +74,8 @@ protected:
         QPainter painter(this);
         QStyleOptionButton option;
         initStyleOption(&option);
-        const int indicator = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &option, this);
+        const int indicator =
+            style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &option, this);
         const int gap = 3;
         option.rect = QRect(1, (height() - indicator) / 2, indicator, indicator);
         style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &option, &painter, this);
@@ -90,7 +95,9 @@ protected:
 
 } // namespace
 
-OptionArray::OptionArray() : group(std::make_unique<QButtonGroup>()) { group->setExclusive(true); }
+OptionArray::OptionArray() : group(std::make_unique<QButtonGroup>()) {
+    group->setExclusive(true);
+}
 
 OptionArray::~OptionArray() = default;
 
@@ -106,7 +113,9 @@ QRadioButton& OptionArray::add(QWidget& parent, const QString& caption, const QR
     return *button;
 }
 
-int OptionArray::selected() const { return group->checkedId(); }
+int OptionArray::selected() const {
+    return group->checkedId();
+}
 
 void OptionArray::select(int index) {
     if (index < 0 || index >= size()) return;

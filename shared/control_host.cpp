@@ -1,7 +1,7 @@
 #include "control_host.h"
 
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 
 namespace lessons {
 
@@ -34,14 +34,18 @@ LineControl& ControlHost::addLine(double x1, double y1, double x2, double y2, Co
     return add<LineControl>(x1, y1, x2, y2, color, width);
 }
 
-ShapeControl& ControlHost::addShape(ShapeControl::Kind kind, double left, double top,
-                                    double width, double height) {
+ShapeControl& ControlHost::addShape(ShapeControl::Kind kind, double left, double top, double width,
+                                    double height) {
     return add<ShapeControl>(kind, left, top, width, height);
 }
 
-ImageControl& ControlHost::addImage(double left, double top) { return add<ImageControl>(left, top); }
+ImageControl& ControlHost::addImage(double left, double top) {
+    return add<ImageControl>(left, top);
+}
 
-QImage ControlHost::snapshot() { return grab().toImage(); }
+QImage ControlHost::snapshot() {
+    return grab().toImage();
+}
 
 void ControlHost::paintPicture(QPainter& painter, const QRect& area) {
     painter.fillRect(area, toQColor(background));

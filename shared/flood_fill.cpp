@@ -16,9 +16,7 @@ public:
     Visited(int width, int height)
         : wordsPerRow((width + 63) / 64), bits(std::size_t(wordsPerRow) * std::size_t(height)) {}
 
-    bool test(int x, int y) const {
-        return (bits[index(x, y)] >> (x & 63)) & 1;
-    }
+    bool test(int x, int y) const { return (bits[index(x, y)] >> (x & 63)) & 1; }
 
     void set(int left, int right, int y) {
         for (int x = left; x <= right;) {
@@ -60,8 +58,8 @@ public:
         const __m128i fillRgb = _mm_set1_epi32(int(fill));
         int x = from;
         while (x + 4 <= limit) {
-            const __m128i p = _mm_and_si128(
-                _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + x)), rgbMask);
+            const __m128i p =
+                _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(line + x)), rgbMask);
             const int onFill = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(p, fillRgb)));
             if (onFill) {
                 for (int end = x + 4; x < end; ++x)
@@ -81,7 +79,8 @@ public:
     // Where the open run that holds `from` begins.
     int runStart(int from) const {
         int x = from;
-        while (x > 0 && open(x - 1)) --x;
+        while (x > 0 && open(x - 1))
+            --x;
         return x;
     }
 

@@ -31,7 +31,9 @@ void FormWindow::setOuterSizeTwips(int width, int height) {
                   int(std::lround(twips(height))) - frameAllowanceHeight);
 }
 
-void FormWindow::setClientSize(int width, int height) { setFixedSize(std::max(1, width), std::max(1, height)); }
+void FormWindow::setClientSize(int width, int height) {
+    setFixedSize(std::max(1, width), std::max(1, height));
+}
 
 void FormWindow::closeEvent(QCloseEvent* event) {
     event->accept();

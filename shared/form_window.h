@@ -10,7 +10,9 @@ namespace lessons {
 inline constexpr int twipsPerPixel = 15;
 
 /// A length in twips as pixels.
-constexpr double twips(double value) { return value / twipsPerPixel; }
+constexpr double twips(double value) {
+    return value / twipsPerPixel;
+}
 
 /// The rectangle of a control placed in twips, in pixels.
 QRect twipsRect(double left, double top, double width, double height);

@@ -21,6 +21,8 @@ QFont lessonFont(double points, bool bold) {
     return font;
 }
 
-QFont defaultLessonFont() { return lessonFont(9); }
+QFont defaultLessonFont() {
+    return lessonFont(9);
+}
 
 } // namespace lessons

@@ -28,7 +28,8 @@ Decimal decimalOf(double magnitude, int digits) {
     for (std::size_t i = 0; i < e; ++i) {
         if (text[i] != '.') result.digits.push_back(text[i]);
     }
-    while (result.digits.size() > 1 && result.digits.back() == '0') result.digits.pop_back();
+    while (result.digits.size() > 1 && result.digits.back() == '0')
+        result.digits.pop_back();
     return result;
 }
 
@@ -69,23 +70,32 @@ char asciiOf(QChar c) {
     const char16_t u = c.unicode();
     if (u >= u'０' && u <= u'９') return char('0' + (u - u'０'));
     switch (u) {
-    case u'＋': return '+';
+    case u'＋':
+        return '+';
     case u'－':
-    case u'−': return '-';
-    case u'．': return '.';
-    case u'ｅ': return 'e';
-    case u'Ｅ': return 'E';
-    default: return u < 0x80 ? char(u) : '\0';
+    case u'−':
+        return '-';
+    case u'．':
+        return '.';
+    case u'ｅ':
+        return 'e';
+    case u'Ｅ':
+        return 'E';
+    default:
+        return u < 0x80 ? char(u) : '\0';
     }
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 } // namespace
 
 QString numberText(double value, Precision precision) {
     if (std::isnan(value)) return QStringLiteral(" NaN");
-    const QString sign = std::signbit(value) && value != 0 ? QStringLiteral("-") : QStringLiteral(" ");
+    const QString sign =
+        std::signbit(value) && value != 0 ? QStringLiteral("-") : QStringLiteral(" ");
     if (std::isinf(value)) return sign + QStringLiteral("Infinity");
     if (value == 0) return QStringLiteral(" 0");
     const int digits = precision == Precision::Single ? 7 : 15;
@@ -99,7 +109,8 @@ QString numberText(double value, Precision precision) {
 double leadingNumber(const QString& text) {
     qsizetype i = 0;
     const qsizetype n = text.size();
-    while (i < n && (text[i] == u' ' || text[i] == u'\t' || text[i] == u'\u3000')) ++i;
+    while (i < n && (text[i] == u' ' || text[i] == u'\t' || text[i] == u'\u3000'))
+        ++i;
 
     std::string number;
     bool negative = false;

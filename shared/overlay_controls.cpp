@@ -23,9 +23,12 @@ bool placeable(double x, double y, double w, double h) {
 
 int flagsOf(Label::Align align) {
     switch (align) {
-    case Label::Align::Center: return Qt::AlignHCenter;
-    case Label::Align::Right: return Qt::AlignRight;
-    default: return Qt::AlignLeft;
+    case Label::Align::Center:
+        return Qt::AlignHCenter;
+    case Label::Align::Right:
+        return Qt::AlignRight;
+    default:
+        return Qt::AlignLeft;
     }
 }
 
@@ -36,7 +39,9 @@ void OverlayControl::setVisible(bool visible) {
     changed();
 }
 
-void OverlayControl::changed() { host.update(); }
+void OverlayControl::changed() {
+    host.update();
+}
 
 Label::Label(ControlHost& host, const QString& text, double left, double top, double width,
              double height)
@@ -104,14 +109,22 @@ void Label::paint(QPainter& painter) const {
     painter.drawText(area, flagsOf(alignment) | Qt::AlignTop | wrap, caption);
 }
 
-LineControl::LineControl(ControlHost& host, double x1, double y1, double x2, double y2,
-                         Color color, int width)
+LineControl::LineControl(ControlHost& host, double x1, double y1, double x2, double y2, Color color,
+                         int width)
     : OverlayControl(host), ax(x1), ay(y1), bx(x2), by(y2), colour(color), lineWidth(width) {}
 
-void LineControl::setX1(double v) { setEnds(v, ay, bx, by); }
-void LineControl::setY1(double v) { setEnds(ax, v, bx, by); }
-void LineControl::setX2(double v) { setEnds(ax, ay, v, by); }
-void LineControl::setY2(double v) { setEnds(ax, ay, bx, v); }
+void LineControl::setX1(double v) {
+    setEnds(v, ay, bx, by);
+}
+void LineControl::setY1(double v) {
+    setEnds(ax, v, bx, by);
+}
+void LineControl::setX2(double v) {
+    setEnds(ax, ay, v, by);
+}
+void LineControl::setY2(double v) {
+    setEnds(ax, ay, bx, v);
+}
 
 void LineControl::setEnds(double x1, double y1, double x2, double y2) {
     ax = x1;

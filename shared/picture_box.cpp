@@ -36,7 +36,9 @@ QWidget* hostParent(QWidget& parent, const QRect& geometry, int border, QFrame*&
 
 } // namespace
 
-double screenPixelRatio() { return qApp ? qApp->devicePixelRatio() : 1.0; }
+double screenPixelRatio() {
+    return qApp ? qApp->devicePixelRatio() : 1.0;
+}
 
 PictureBox::PictureBox(QWidget& parent, const QRect& geometry, Color back, int border,
                        double devicePixelRatio)
@@ -51,7 +53,9 @@ PictureBox::PictureBox(QWidget& parent, const QRect& geometry, Color back, int b
     setMouseTracking(true);
 }
 
-QWidget& PictureBox::outer() { return frame ? *static_cast<QWidget*>(frame) : *this; }
+QWidget& PictureBox::outer() {
+    return frame ? *static_cast<QWidget*>(frame) : *this;
+}
 
 void PictureBox::refresh() {
     if (isVisible())
@@ -61,9 +65,9 @@ void PictureBox::refresh() {
 }
 
 void PictureBox::paintPicture(QPainter& painter, const QRect& area) {
-    const QRectF source(area.x() * surface.devicePixelRatio(), area.y() * surface.devicePixelRatio(),
-                        area.width() * surface.devicePixelRatio(),
-                        area.height() * surface.devicePixelRatio());
+    const QRectF source(
+        area.x() * surface.devicePixelRatio(), area.y() * surface.devicePixelRatio(),
+        area.width() * surface.devicePixelRatio(), area.height() * surface.devicePixelRatio());
     painter.fillRect(area, toQColor(surface.backColor));
     painter.drawImage(QRectF(area), surface.image(), source);
 }

@@ -20,7 +20,9 @@ constexpr int largestStamp = 96;
 // Coordinates beyond this distance from the surface cannot reach it with any pen we use.
 constexpr double farAway = 1e6;
 
-void preparePainter(QPainter& painter) { painter.setRenderHint(QPainter::Antialiasing, false); }
+void preparePainter(QPainter& painter) {
+    painter.setRenderHint(QPainter::Antialiasing, false);
+}
 
 QPen penFor(Color color, int width, int style) {
     QPen pen(toQColor(color));
@@ -96,7 +98,8 @@ void PictureSurface::line(int flags, double x1, double y1, double x2, double y2,
     } else {
         // A solid line covers the same pixels whichever way it is drawn, so drawing it again
         // from its end to its start in the background colour removes it.
-        if (drawStyle != 2 && std::pair(segment.x2(), segment.y2()) < std::pair(segment.x1(), segment.y1()))
+        if (drawStyle != 2 &&
+            std::pair(segment.x2(), segment.y2()) < std::pair(segment.x1(), segment.y1()))
             segment = QLineF(segment.p2(), segment.p1());
         painter.setPen(penFor(penColor, drawWidth, drawStyle));
         painter.drawLine(segment);
@@ -187,7 +190,9 @@ void PictureSurface::print(const QString& text) {
     notify();
 }
 
-void PictureSurface::print(double value, Precision precision) { print(numberText(value, precision)); }
+void PictureSurface::print(double value, Precision precision) {
+    print(numberText(value, precision));
+}
 
 void PictureSurface::floodFill(double x, double y, Color border) {
     if (fillStyle != 0 || !allFinite({x, y})) return;

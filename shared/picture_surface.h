@@ -13,9 +13,9 @@ namespace lessons {
 
 /// Flags of PictureSurface::line.
 enum LineFlags : int {
-    lineColor = 2,         // draw in the given colour, else in foreColor
-    lineStartGiven = 4,    // start at (x1, y1), else at the current point
-    lineRelativeEnd = 8,   // end at the start plus (x2, y2), else at (x2, y2)
+    lineColor = 2,       // draw in the given colour, else in foreColor
+    lineStartGiven = 4,  // start at (x1, y1), else at the current point
+    lineRelativeEnd = 8, // end at the start plus (x2, y2), else at (x2, y2)
 };
 
 /// The kept image of a picture surface and the drawing operations of the lessons. Coordinates
@@ -53,9 +53,9 @@ public:
     Color backColor = 0xFFFFFF;
     Color foreColor = 0x000000;
     Color fillColor = 0x000000;
-    int fillStyle = 1;   // 0 solid, 1 transparent
-    int drawWidth = 1;   // pixels
-    int drawStyle = 0;   // 0 solid, 2 dotted
+    int fillStyle = 1; // 0 solid, 1 transparent
+    int drawWidth = 1; // pixels
+    int drawStyle = 0; // 0 solid, 2 dotted
     double currentX = 0;
     double currentY = 0;
     double fontSize = 9; // points at 96 dpi

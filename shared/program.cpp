@@ -25,7 +25,9 @@ int& prepareScaling(int& argc) {
 
 } // namespace
 
-void setEndProgramHandler(std::function<void()> handler) { endHandler() = std::move(handler); }
+void setEndProgramHandler(std::function<void()> handler) {
+    endHandler() = std::move(handler);
+}
 
 void endProgram() {
     if (endHandler()) {
@@ -37,9 +39,13 @@ void endProgram() {
     std::_Exit(0);
 }
 
-void pumpEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void pumpEvents() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
 
-std::uint32_t tickCount() { return std::uint32_t(systemEventClock().milliseconds()); }
+std::uint32_t tickCount() {
+    return std::uint32_t(systemEventClock().milliseconds());
+}
 
 LessonApplication::LessonApplication(int& argc, char** argv)
     : QApplication(prepareScaling(argc), argv) {

@@ -26,7 +26,12 @@ bool clipSegment(QLineF& line, const QRectF& bounds) {
     const double left = safe.left(), right = safe.right(), top = safe.top(), bottom = safe.bottom();
     enum { Left = 1, Right = 2, Top = 4, Bottom = 8 };
     auto code = [&](double x, double y) {
-        return (x < left ? Left : x > right ? Right : 0) | (y < top ? Top : y > bottom ? Bottom : 0);
+        return (x < left    ? Left
+                : x > right ? Right
+                            : 0) |
+               (y < top      ? Top
+                : y > bottom ? Bottom
+                             : 0);
     };
     // Cohen-Sutherland; a cut end is put exactly on the edge, and the slopes are formed from
     // half differences so that ends of opposite signs near the largest double cannot overflow.

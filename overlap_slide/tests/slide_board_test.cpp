@@ -22,13 +22,21 @@ struct BoardCase {
     std::vector<Probe> probes;
 };
 
-std::unique_ptr<OverlapScenario> trapezoid() { return std::make_unique<TrapezoidScenario>(); }
+std::unique_ptr<OverlapScenario> trapezoid() {
+    return std::make_unique<TrapezoidScenario>();
+}
 
 const BoardCase boardCases[] = {
-    {0, {{70, 200, cyan}, {300, 150, yellow}, {235, 215, yellow}, {500, 150, green}, {230, 150, white}}},
+    {0,
+     {{70, 200, cyan},
+      {300, 150, yellow},
+      {235, 215, yellow},
+      {500, 150, green},
+      {230, 150, white}}},
     {0.5, {{233, 217, red}, {300, 150, yellow}, {100, 150, cyan}, {236, 150, yellow}}},
     {6, {{260, 200, red}, {390, 100, yellow}, {200, 150, cyan}, {240, 150, red}}},
-    {8, {{240, 150, red}, {300, 200, red}, {395, 100, yellow}, {200, 150, green}, {220, 200, green}}},
+    {8,
+     {{240, 150, red}, {300, 200, red}, {395, 100, yellow}, {200, 150, green}, {220, 200, green}}},
     {8.5, {{235, 150, yellow}, {250, 150, red}, {400, 150, yellow}, {300, 200, red}}},
     {14, {{385, 150, red}, {300, 150, yellow}, {420, 200, cyan}, {365, 100, red}}},
     {16, {{450, 200, cyan}, {300, 150, yellow}, {395, 215, yellow}}},
@@ -60,8 +68,9 @@ TEST(SlideBoard, StartsWithTheFiguresTouchingAtB) {
     EXPECT_EQ(w.size(), QSize(655, 495)) << "neither the graph nor the table is in view";
     EXPECT_GT(w.gamen->outer().x(), w.width() - 1);
     EXPECT_GT(w.frame1->y(), w.height() - 1);
-    const std::pair<double, double> places[] = {{220, 60}, {220, 223}, {396, 223}, {396, 60}, {36, 90},
-                                                {36, 193}, {221, 223}, {467, 320}, {496, 320}};
+    const std::pair<double, double> places[] = {{220, 60},  {220, 223}, {396, 223},
+                                                {396, 60},  {36, 90},   {36, 193},
+                                                {221, 223}, {467, 320}, {496, 320}};
     for (int i = 0; i < 9; ++i) {
         EXPECT_EQ(w.label4[i]->left(), places[i].first) << char('A' + i);
         EXPECT_EQ(w.label4[i]->top(), places[i].second) << char('A' + i);
@@ -156,7 +165,8 @@ TEST(SlideBoard, OverlaysShowAboveTheBoardInTheWindow) {
     EXPECT_EQ(colorAt(seen, 236, 220), Color(0xC00000));
     int stroke = 0;
     for (int y = 224; y < 224 + 33; ++y)
-        for (int x = 16; x < 16 + 23; ++x) stroke += colorAt(seen, x, y) == white && y != 220;
+        for (int x = 16; x < 16 + 23; ++x)
+            stroke += colorAt(seen, x, y) == white && y != 220;
     EXPECT_GT(stroke, 25) << "the picture of the script ℓ";
 }
 

@@ -11,18 +11,25 @@ namespace {
 
 constexpr Color black = 0x000000, red = 0x0000FF, graphBack = 0xC0FFFF;
 
-std::unique_ptr<OverlapScenario> trapezoid() { return std::make_unique<TrapezoidScenario>(); }
+std::unique_ptr<OverlapScenario> trapezoid() {
+    return std::make_unique<TrapezoidScenario>();
+}
 
 // The area of the table around the column of a whole x: its x text, or its y text.
-QRect xCell(int x) { return QRect(40 + 33 * x - 2, 25, 30, 22); }
-QRect yCell(int x) { return QRect(40 + 33 * x - 12, 70, 32, 20); }
+QRect xCell(int x) {
+    return QRect(40 + 33 * x - 2, 25, 30, 22);
+}
+QRect yCell(int x) {
+    return QRect(40 + 33 * x - 12, 70, 32, 20);
+}
 
 // How many pixels of a colour lie within 3 pixels of a point: the curve is 2 pixels wide and
 // the frame's grid lines are drawn again over it.
 int near(const PictureSurface& s, double x, double y, Color colour) {
     int count = 0;
     for (int dy = -3; dy <= 3; ++dy)
-        for (int dx = -3; dx <= 3; ++dx) count += s.pointColor(int(x) + dx, int(y) + dy) == colour;
+        for (int dx = -3; dx <= 3; ++dx)
+            count += s.pointColor(int(x) + dx, int(y) + dy) == colour;
     return count;
 }
 
@@ -61,7 +68,8 @@ TEST(SlideTable, KeepsItsColumnsWhenTheWindowIsCoveredAndShownAgain) {
     int ink = 0;
     for (int x : {0, 1, 2})
         for (int y = 25; y < 45; ++y)
-            for (int px = 40 + 33 * x; px < 40 + 33 * x + 20; ++px) ink += colorAt(seen, px, y) == black;
+            for (int px = 40 + 33 * x; px < 40 + 33 * x + 20; ++px)
+                ink += colorAt(seen, px, y) == black;
     EXPECT_GT(ink, 30);
 }
 
@@ -92,7 +100,8 @@ TEST(SlideGraph, DrawsBlackAndRedSegmentsAndKeepsThePenOnWholePixels) {
     lesson.back(1);
     int left = 0;
     for (int y = 230; y <= 240; ++y)
-        for (int x = 127; x <= 130; ++x) left += graph.pointColor(x, y) == red;
+        for (int x = 127; x <= 130; ++x)
+            left += graph.pointColor(x, y) == red;
     EXPECT_EQ(left, 0) << "a step back erases the last segment";
     EXPECT_GT(near(graph, 102.5, 304, black), 3);
 }
@@ -150,14 +159,16 @@ TEST(SlideQuantity, AChangeDuringAutoPlayRestartsTheRunWithTheStopEnabled) {
     };
     lesson.click(w.jidou);
     EXPECT_GT(positionBefore, 54);
-    EXPECT_EQ(states, "00001") << "the reset disabled ストップ; the option handler enables it again";
+    EXPECT_EQ(states, "00001")
+        << "the reset disabled ストップ; the option handler enables it again";
     EXPECT_EQ(w.movingX, 428) << "the run goes on from x = 0 to the end";
     EXPECT_EQ(lesson.buttonStates(), "11110");
     // The whole curve of quantity 2 from x = 0 (48 cm²) to 17, and its table.
     const PictureSurface& graph = w.gamen->surface;
     EXPECT_GT(near(graph, 42, 21, black), 3) << "x = 0.5: 47.875 cm²";
     EXPECT_GT(near(graph, 282, 20, red), 3) << "x = 16.5: 48 cm² on a straight piece";
-    for (int x = 0; x <= 17; ++x) EXPECT_GT(lesson.inkIn(w.hyo->surface, yCell(x)), 5) << x;
+    for (int x = 0; x <= 17; ++x)
+        EXPECT_GT(lesson.inkIn(w.hyo->surface, yCell(x)), 5) << x;
 }
 
 TEST(SlideFullRun, AtTheFastestSpeedLeavesBoardGraphAndTableComplete) {
@@ -181,6 +192,87 @@ TEST(SlideFullRun, AtTheFastestSpeedLeavesBoardGraphAndTableComplete) {
     for (int x = 0; x <= 17; ++x) {
         EXPECT_GT(lesson.inkIn(w.hyo->surface, xCell(x)), 5) << x;
         EXPECT_GT(lesson.inkIn(w.hyo->surface, yCell(x)), 5) << x;
+    }
+}
+
+} // namespace
+
+namespace {
+
+struct TableCase {
+    int quantity;
+    std::vector<LessonDriver::Column> columns;
+};
+
+// The table's texts and places of each quantity after a whole run.
+TEST(SlideTable, ReadsTheAreaOfEachQuantityAtEveryWholeSecond) {
+    const TableCase cases[] = {
+        {0,
+         {{0, 0, " 0"},
+          {1, -10, " .5"},
+          {2, 0, " 2"},
+          {3, -10, " 4.5"},
+          {4, 0, " 8"},
+          {5, -10, " 12.5"},
+          {6, -5, " 18"},
+          {7, -5, " 24"},
+          {8, -5, " 30"},
+          {9, -10, " 29.5"},
+          {10, 0, " 28"},
+          {11, -5, " 25.5"},
+          {12, 0, " 22"},
+          {13, -5, " 17.5"},
+          {14, 5, " 12"},
+          {15, 10, " 6"},
+          {16, 10, " 0"},
+          {17, 10, " 0"}}},
+        {1,
+         {{0, 0, " 30"},
+          {1, -10, " 29.5"},
+          {2, 0, " 28"},
+          {3, -10, " 25.5"},
+          {4, 0, " 22"},
+          {5, -10, " 17.5"},
+          {6, 0, " 12"},
+          {7, 0, " 6"},
+          {8, 0, " 0"},
+          {9, 0, " .5"},
+          {10, 0, " 2"},
+          {11, 0, " 4.5"},
+          {12, 0, " 8"},
+          {13, 0, " 12.5"},
+          {14, 0, " 18"},
+          {15, 0, " 24"},
+          {16, 0, " 30"},
+          {17, 0, " 30"}}},
+        {2,
+         {{0, 0, " 48"},
+          {1, -10, " 47.5"},
+          {2, -5, " 46"},
+          {3, -10, " 43.5"},
+          {4, 0, " 40"},
+          {5, -10, " 35.5"},
+          {6, 0, " 30"},
+          {7, 0, " 24"},
+          {8, 0, " 18"},
+          {9, -10, " 18.5"},
+          {10, 0, " 20"},
+          {11, 0, " 22.5"},
+          {12, 5, " 26"},
+          {13, 0, " 30.5"},
+          {14, 5, " 36"},
+          {15, 0, " 42"},
+          {16, 0, " 48"},
+          {17, 0, " 48"}}},
+    };
+    LessonDriver lesson(trapezoid());
+    auto& w = lesson.window;
+    lesson.click(w.check3);
+    for (const auto& c : cases) {
+        lesson.click(w.option1[c.quantity]);
+        lesson.playToTheEnd();
+        EXPECT_EQ(w.hyo->surface.image(), lesson.expectedTable(c.columns, 12))
+            << "quantity " << c.quantity;
     }
 }
 

@@ -9,7 +9,9 @@ using namespace lessons::overlap;
 
 namespace {
 
-std::unique_ptr<OverlapScenario> trapezoid() { return std::make_unique<TrapezoidScenario>(); }
+std::unique_ptr<OverlapScenario> trapezoid() {
+    return std::make_unique<TrapezoidScenario>();
+}
 
 TEST(SlideStepping, WritesXIntoText1AndStaysWithinTheEnds) {
     LessonDriver lesson(trapezoid());
@@ -53,7 +55,8 @@ TEST(SlideAutoPlay, WaitsAtTheChosenSpeedAndEndsIdleAtTheEnd) {
     const auto waits = lesson.clock.waits();
     ASSERT_EQ(waits.size(), 1u + 34u) << "a first wait, then one wait after each of 34 steps";
     EXPECT_EQ(waits.front(), 800);
-    for (std::size_t i = 1; i < waits.size(); ++i) EXPECT_EQ(waits[i], 400);
+    for (std::size_t i = 1; i < waits.size(); ++i)
+        EXPECT_EQ(waits[i], 400);
     EXPECT_EQ(states.front(), "11110") << "every button keeps its state in the first wait";
     EXPECT_EQ(states.back(), "00001");
     EXPECT_EQ(lesson.buttonStates(), "11110");

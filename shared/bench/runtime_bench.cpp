@@ -42,7 +42,8 @@ void BM_BusyPoll2s(benchmark::State& state) {
         const auto wallStart = std::chrono::steady_clock::now();
         const double cpuStart = processSeconds();
         const auto start = tickCount();
-        while (tickCount() - start < 2000u) pumpEvents();
+        while (tickCount() - start < 2000u)
+            pumpEvents();
         const double cpu = processSeconds() - cpuStart;
         const double wall =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
@@ -87,7 +88,8 @@ BENCHMARK(BM_WriteSurfacePixelsTwice)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosec
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     LessonApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

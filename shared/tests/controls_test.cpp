@@ -29,7 +29,8 @@ TEST(OverlayControls, LieAboveThePictureAndSurviveClsAndFills) {
     box.surface.fillColor = 0x0000FF;
     box.surface.cls();
     box.surface.floodFill(5, 5, white);
-    EXPECT_EQ(box.surface.pointColor(70, 100), Color(0x0000FF)) << "overlays are not in the kept image";
+    EXPECT_EQ(box.surface.pointColor(70, 100), Color(0x0000FF))
+        << "overlays are not in the kept image";
     const QImage seen = box.snapshot();
     EXPECT_EQ(colorAt(seen, 70, 100), blue);
     EXPECT_EQ(colorAt(seen, 70, 90), Color(0x0000FF));
@@ -121,7 +122,8 @@ TEST(Buttons, ACheckBoxClicksOnEveryChangeOfItsValueOnly) {
 TEST(Buttons, SelectingAnOptionClearsItsSiblingsAndClicksOnlyWhenItChanges) {
     FormWindow window(QStringLiteral("t"), 0x008080);
     OptionArray options;
-    for (int i = 0; i < 3; ++i) options.add(window, QString::number(i), QRect(0, 30 * i, 100, 25));
+    for (int i = 0; i < 3; ++i)
+        options.add(window, QString::number(i), QRect(0, 30 * i, 100, 25));
     std::vector<int> clicks;
     options.onClick = [&](int i) { clicks.push_back(i); };
     options.select(0);

@@ -45,8 +45,10 @@ TEST(FloodFill, AgreesWithABreadthFirstFillOnRandomMazes) {
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
                 const int r = int(random() % 100);
-                if (r < density) image.setPixel(x, y, border);
-                else if (r < density + 5) image.setPixel(x, y, fill);
+                if (r < density)
+                    image.setPixel(x, y, border);
+                else if (r < density + 5)
+                    image.setPixel(x, y, fill);
             }
         const QPoint seed(int(random() % unsigned(w)), int(random() % unsigned(h)));
         const QImage expected = referenceFill(image, seed);

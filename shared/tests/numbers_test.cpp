@@ -23,31 +23,28 @@ TEST_P(NumberTextTest, WritesTheLessonsForm) {
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, NumberTextTest,
-    testing::Values(TextCase{2, Precision::Double, u" 2"}, TextCase{-2, Precision::Double, u"-2"},
-                    TextCase{0, Precision::Double, u" 0"}, TextCase{-0.0, Precision::Double, u" 0"},
-                    TextCase{0.5, Precision::Double, u" .5"},
-                    TextCase{-0.62, Precision::Double, u"-.62"},
-                    TextCase{5.3999999999999995, Precision::Double, u" 5.4"},
-                    TextCase{0.6 * 3 * 3, Precision::Double, u" 5.4"},
-                    TextCase{29.5, Precision::Double, u" 29.5"},
-                    TextCase{1200, Precision::Double, u" 1200"},
-                    TextCase{0.1, Precision::Double, u" .1"},
-                    TextCase{double(0.1f), Precision::Double, u" .100000001490116"},
-                    TextCase{double(0.1f), Precision::Single, u" .1"},
-                    TextCase{1.0 / 3, Precision::Double, u" .333333333333333"},
-                    TextCase{2.0 / 3, Precision::Double, u" .666666666666667"},
-                    TextCase{-2.0 / 3, Precision::Single, u"-.6666667"},
-                    TextCase{123456789012345, Precision::Double, u" 123456789012345"},
-                    TextCase{1e15, Precision::Double, u" 1E+15"},
-                    TextCase{1e20, Precision::Double, u" 1E+20"},
-                    TextCase{-1.5e-7, Precision::Double, u"-1.5E-07"},
-                    TextCase{1234567, Precision::Single, u" 1234567"},
-                    TextCase{12345678, Precision::Single, u" 1.234568E+07"},
-                    TextCase{0.75, Precision::Single, u" .75"},
-                    TextCase{1e300, Precision::Double, u" 1E+300"},
-                    TextCase{0.00001, Precision::Double, u" .00001"},
-                    TextCase{std::numeric_limits<double>::max(), Precision::Double,
-                             u" 1.79769313486232E+308"}));
+    testing::Values(
+        TextCase{2, Precision::Double, u" 2"}, TextCase{-2, Precision::Double, u"-2"},
+        TextCase{0, Precision::Double, u" 0"}, TextCase{-0.0, Precision::Double, u" 0"},
+        TextCase{0.5, Precision::Double, u" .5"}, TextCase{-0.62, Precision::Double, u"-.62"},
+        TextCase{5.3999999999999995, Precision::Double, u" 5.4"},
+        TextCase{0.6 * 3 * 3, Precision::Double, u" 5.4"},
+        TextCase{29.5, Precision::Double, u" 29.5"}, TextCase{1200, Precision::Double, u" 1200"},
+        TextCase{0.1, Precision::Double, u" .1"},
+        TextCase{double(0.1f), Precision::Double, u" .100000001490116"},
+        TextCase{double(0.1f), Precision::Single, u" .1"},
+        TextCase{1.0 / 3, Precision::Double, u" .333333333333333"},
+        TextCase{2.0 / 3, Precision::Double, u" .666666666666667"},
+        TextCase{-2.0 / 3, Precision::Single, u"-.6666667"},
+        TextCase{123456789012345, Precision::Double, u" 123456789012345"},
+        TextCase{1e15, Precision::Double, u" 1E+15"}, TextCase{1e20, Precision::Double, u" 1E+20"},
+        TextCase{-1.5e-7, Precision::Double, u"-1.5E-07"},
+        TextCase{1234567, Precision::Single, u" 1234567"},
+        TextCase{12345678, Precision::Single, u" 1.234568E+07"},
+        TextCase{0.75, Precision::Single, u" .75"}, TextCase{1e300, Precision::Double, u" 1E+300"},
+        TextCase{0.00001, Precision::Double, u" .00001"},
+        TextCase{std::numeric_limits<double>::max(), Precision::Double,
+                 u" 1.79769313486232E+308"}));
 
 struct ReadCase {
     const char16_t* text;
@@ -64,19 +61,17 @@ TEST_P(LeadingNumberTest, ReadsTheNumberTheTextBeginsWith) {
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, LeadingNumberTest,
-    testing::Values(ReadCase{u"20", 20}, ReadCase{u"2x", 2}, ReadCase{u"abc", 0},
-                    ReadCase{u"", 0}, ReadCase{u"-0.5", -0.5}, ReadCase{u" 1.5", 1.5},
-                    ReadCase{u"01", 1}, ReadCase{u"0.0", 0}, ReadCase{u" 17.0", 17},
-                    ReadCase{u"   -3", -3}, ReadCase{u"+4", 4}, ReadCase{u"1.2.3", 1.2},
-                    ReadCase{u".5", 0.5}, ReadCase{u"-.25", -0.25}, ReadCase{u"5.", 5},
-                    ReadCase{u"-", 0}, ReadCase{u".", 0}, ReadCase{u"- 5", 0},
-                    ReadCase{u"100.5", 100.5}, ReadCase{u"1e3", 1000},
-                    ReadCase{u"2.5E-1", 0.25}, ReadCase{u"3e", 3}, ReadCase{u"3e+", 3},
-                    ReadCase{u"1e300", 1e300}, ReadCase{u"２", 2},
-                    ReadCase{u"－１．５", -1.5}, ReadCase{u"＋１２ｘ", 12},
-                    ReadCase{u"\u3000７", 7}, ReadCase{u"1e999", std::numeric_limits<double>::max()},
-                    ReadCase{u"-1e999", -std::numeric_limits<double>::max()},
-                    ReadCase{u"1e-999", 0}));
+    testing::Values(
+        ReadCase{u"20", 20}, ReadCase{u"2x", 2}, ReadCase{u"abc", 0}, ReadCase{u"", 0},
+        ReadCase{u"-0.5", -0.5}, ReadCase{u" 1.5", 1.5}, ReadCase{u"01", 1}, ReadCase{u"0.0", 0},
+        ReadCase{u" 17.0", 17}, ReadCase{u"   -3", -3}, ReadCase{u"+4", 4}, ReadCase{u"1.2.3", 1.2},
+        ReadCase{u".5", 0.5}, ReadCase{u"-.25", -0.25}, ReadCase{u"5.", 5}, ReadCase{u"-", 0},
+        ReadCase{u".", 0}, ReadCase{u"- 5", 0}, ReadCase{u"100.5", 100.5}, ReadCase{u"1e3", 1000},
+        ReadCase{u"2.5E-1", 0.25}, ReadCase{u"3e", 3}, ReadCase{u"3e+", 3},
+        ReadCase{u"1e300", 1e300}, ReadCase{u"２", 2}, ReadCase{u"－１．５", -1.5},
+        ReadCase{u"＋１２ｘ", 12}, ReadCase{u"\u3000７", 7},
+        ReadCase{u"1e999", std::numeric_limits<double>::max()},
+        ReadCase{u"-1e999", -std::numeric_limits<double>::max()}, ReadCase{u"1e-999", 0}));
 
 TEST(LeadingNumber, ReadsHugeAndOddTextsWithoutFailing) {
     const QString fourHundredDigits = QString(400, u'9');
@@ -91,11 +86,20 @@ TEST(LeadingNumber, ReadsHugeAndOddTextsWithoutFailing) {
 }
 
 TEST(Rounding, GoesToTheNearestAndHalvesToTheEvenNeighbour) {
-    const std::pair<double, std::int32_t> cases[] = {
-        {100.5, 100}, {101.5, 102}, {0.5, 0},   {1.5, 2},        {-0.5, 0},     {-1.5, -2},
-        {2.4, 2},     {2.6, 3},     {379.0625, 379}, {1e300, 2147483647}, {-1e300, -2147483647 - 1},
-        {std::numeric_limits<double>::quiet_NaN(), 0}};
-    for (const auto& [value, expected] : cases) EXPECT_EQ(roundToInt32(value), expected) << value;
+    const std::pair<double, std::int32_t> cases[] = {{100.5, 100},
+                                                     {101.5, 102},
+                                                     {0.5, 0},
+                                                     {1.5, 2},
+                                                     {-0.5, 0},
+                                                     {-1.5, -2},
+                                                     {2.4, 2},
+                                                     {2.6, 3},
+                                                     {379.0625, 379},
+                                                     {1e300, 2147483647},
+                                                     {-1e300, -2147483647 - 1},
+                                                     {std::numeric_limits<double>::quiet_NaN(), 0}};
+    for (const auto& [value, expected] : cases)
+        EXPECT_EQ(roundToInt32(value), expected) << value;
     EXPECT_EQ(roundToInt16(40000), 32767);
     EXPECT_EQ(roundToInt16(-40000), -32768);
     EXPECT_EQ(roundToInt16(155.5), 156);

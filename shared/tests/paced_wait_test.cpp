@@ -26,7 +26,8 @@ TEST(PacedWait, ReadsOnceThenPumpsOnceEachPassUntilAReadingReachesTheTime) {
     EXPECT_EQ(clock.pumps, 5);
     EXPECT_EQ(clock.readings, 1 + 5);
     EXPECT_EQ(clock.now, 1050);
-    for (auto deadline : clock.deadlines) EXPECT_EQ(deadline, 1035);
+    for (auto deadline : clock.deadlines)
+        EXPECT_EQ(deadline, 1035);
 }
 
 TEST(PacedWait, PumpsOnceMoreAfterANestedHandlerThatOutlastsTheWait) {

@@ -23,7 +23,7 @@ TEST(SurfaceLine, FlagsChooseStartEndAndColourAndTheEndBecomesTheCurrentPoint) {
     auto s = board();
     s.currentX = 10;
     s.currentY = 10;
-    s.line(0, 0, 0, 40, 10);             // from the current point to (40, 10) in foreColor
+    s.line(0, 0, 0, 40, 10); // from the current point to (40, 10) in foreColor
     EXPECT_EQ(s.pointColor(25, 10), white);
     EXPECT_EQ(s.currentX, 40);
     EXPECT_EQ(s.currentY, 10);
@@ -49,13 +49,15 @@ TEST(SurfaceLine, WidthAndDottedStyle) {
     EXPECT_EQ(s.pointColor(30, 51), green);
     s.drawWidth = 5;
     s.line(lineStartGiven, 0, 20, 119, 20);
-    for (int y = 18; y <= 22; ++y) EXPECT_EQ(s.pointColor(30, y), white) << y;
+    for (int y = 18; y <= 22; ++y)
+        EXPECT_EQ(s.pointColor(30, y), white) << y;
     EXPECT_EQ(s.pointColor(30, 15), green);
     s.drawWidth = 1;
     s.drawStyle = 2;
     s.line(lineStartGiven, 0, 80, 119, 80);
     int lit = 0;
-    for (int x = 10; x < 110; ++x) lit += s.pointColor(x, 80) == white;
+    for (int x = 10; x < 110; ++x)
+        lit += s.pointColor(x, 80) == white;
     EXPECT_GT(lit, 30);
     EXPECT_LT(lit, 70);
 }
@@ -105,7 +107,8 @@ TEST_P(SurfaceFill, StaysInsideAClosedThreePixelOutline) {
     EXPECT_EQ(image.width(), int(120 * GetParam()));
     int reds = 0;
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) reds += colorAt(image, x, y) == red;
+        for (int x = 0; x < image.width(); ++x)
+            reds += colorAt(image, x, y) == red;
     // The inside is a trapezoid of about 60 x 40 less half of 40 x 40 and the outline.
     EXPECT_GT(reds, int(1200 * GetParam() * GetParam()));
     EXPECT_LT(reds, int(1800 * GetParam() * GetParam()));
@@ -136,12 +139,18 @@ TEST(SurfaceFill, DoesNothingForASeedOffTheSurfaceOnTheBorderOrWhenTransparent) 
     EXPECT_EQ(s.pointColor(10, 10), green);
     s.fillStyle = 0;
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    for (auto [x, y] : {std::pair{-1.0, 10.0}, {10.0, -1.0}, {120.0, 10.0}, {10.0, 100.0},
-                        {1e300, 1e300}, {nan, 3.0}, {-1e300, 0.0}}) {
+    for (auto [x, y] : {std::pair{-1.0, 10.0},
+                        {10.0, -1.0},
+                        {120.0, 10.0},
+                        {10.0, 100.0},
+                        {1e300, 1e300},
+                        {nan, 3.0},
+                        {-1e300, 0.0}}) {
         s.floodFill(x, y, white);
     }
     s.floodFill(10, 50, white); // on the border
-    for (int y : {10, 90}) EXPECT_EQ(s.pointColor(10, y), green);
+    for (int y : {10, 90})
+        EXPECT_EQ(s.pointColor(10, y), green);
 }
 
 TEST(SurfaceDrawing, BadCoordinatesAreClippedOrIgnored) {
@@ -209,7 +218,8 @@ TEST(SurfaceDrawing, ClsFillsWithTheBackColourAndPrintPaintsOnlyGlyphs) {
     EXPECT_EQ(colorAt(s.image(), 20, 20), red);
     bool erased = true;
     for (int y = 5; y < 50; ++y)
-        for (int x = 5; x < 50; ++x) erased &= colorAt(s.image(), x, y) == red;
+        for (int x = 5; x < 50; ++x)
+            erased &= colorAt(s.image(), x, y) == red;
     EXPECT_TRUE(erased) << "printing again in the background colour removes the text";
 }
 

@@ -9,7 +9,9 @@
 namespace lessons {
 
 /// The colour of a pixel of an image, as the lessons write colours.
-inline Color colorAt(const QImage& image, int x, int y) { return fromQRgb(image.pixel(x, y)); }
+inline Color colorAt(const QImage& image, int x, int y) {
+    return fromQRgb(image.pixel(x, y));
+}
 
 /// Colours print as &H00BBGGRR in test failures.
 struct ShownColor {
@@ -17,7 +19,8 @@ struct ShownColor {
     bool operator==(const ShownColor&) const = default;
 };
 inline std::ostream& operator<<(std::ostream& out, const ShownColor& c) {
-    return out << "&H" << QString::number(c.value, 16).rightJustified(8, '0').toUpper().toStdString();
+    return out << "&H"
+               << QString::number(c.value, 16).rightJustified(8, '0').toUpper().toStdString();
 }
 
 } // namespace lessons

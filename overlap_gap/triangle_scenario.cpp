@@ -1,0 +1,143 @@
+#include "triangle_scenario.h"
+
+#include "figure_phase.h"
+
+#include <array>
+
+namespace lessons::overlap {
+
+namespace {
+
+// The shift of the y text in the table, by x (0 .. 13) and quantity.
+constexpr std::array<std::array<int, 14>, 3> shifts = {{
+    {0, -10, 0, -10, 0, -20, -10, -20, -10, -20, 0, 0, 10, 10},
+    {-10, -20, -10, -20, -10, -10, 0, -10, 0, -10, 10, -10, 0, 0},
+    {-10, -20, -10, -20, -10, -20, -10, -20, -10, -20, 0, -10, 0, 0},
+}};
+
+} // namespace
+
+TriangleScenario::TriangleScenario() {
+    windowLayout.label1 = {QString::fromUtf16(u"点ＢとＧとの距離χ"), 4560, 240, 3510, 435, 21.75};
+    windowLayout.label2 = {QStringLiteral("cm"), 9000, 360, 540, 435, 21.75};
+    windowLayout.text1Left = 8040;
+    windowLayout.boardWidth = 9555;
+    windowLayout.line1[0] = 8;
+    windowLayout.line1[1] = 250;
+    windowLayout.line1[2] = 624;
+    windowLayout.line1[3] = 250;
+    windowLayout.image1Left = 8;
+    windowLayout.image1Top = 250;
+    scale = {20, 10, 19, 15, 20, 6, 40, QStringLiteral("(cm)"), 3, 100};
+}
+
+void TriangleScenario::resetFigures() {
+    fixedX = 230;
+    fixedY = 250;
+    fixedSide = 180;
+    movingY = 250;
+    movingSide = 180;
+}
+
+void TriangleScenario::drawOutlines(PictureSurface& board, int movingX) {
+    board.cls();
+    board.line(lineStartGiven | lineRelativeEnd, fixedX, fixedY, fixedSide, 0);
+    board.line(lineRelativeEnd, 0, 0, 0, -fixedSide);
+    board.line(lineRelativeEnd, 0, 0, -fixedSide, 0);
+    board.line(lineRelativeEnd, 0, 0, 0, fixedSide);
+    board.line(lineStartGiven | lineRelativeEnd, movingX, movingY, movingSide, 0);
+    board.line(lineRelativeEnd, 0, 0, -movingSide, -movingSide);
+    board.line(lineRelativeEnd, 0, 0, 0, movingSide);
+    board.fillStyle = 1;
+}
+
+void TriangleScenario::paintRegions(PictureSurface& board, int movingX) {
+    board.fillStyle = 0;
+    const int right = fixedX + fixedSide;
+    const int top = fixedY - fixedSide;
+    switch (phaseOf(movingX, startPosition(), fixedX, right)) {
+    case Phase::Start:
+        fillRegion(board, 11, movingX + 5, movingY - 5);
+        fillRegion(board, 14, right - 5, fixedY - 5);
+        break;
+    case Phase::Entering:
+        fillRegion(board, 11, movingX + 5, movingY - 5);
+        fillRegion(board, 14, right - 5, top + 5);
+        fillRegion(board, 12, fixedX + 3, fixedY - 3);
+        break;
+    case Phase::Inside:
+        fillRegion(board, 14, right - 5, top + 5);
+        fillRegion(board, 12, fixedX + 3, fixedY - 3);
+        break;
+    case Phase::Leaving:
+        fillRegion(board, 11, right + 5, fixedY - 5);
+        fillRegion(board, 14, right - 3, top + 3);
+        fillRegion(board, 14, fixedX + 3, fixedY - 3);
+        fillRegion(board, 12, movingX + 5, movingY - 5);
+        break;
+    case Phase::Apart:
+        fillRegion(board, 11, movingX + 5, movingY - 5);
+        fillRegion(board, 14, right - 5, fixedY - 5);
+        break;
+    }
+    board.fillStyle = 1;
+}
+
+void TriangleScenario::placeResetLabels(VertexLabels& labels, int movingX) {
+    labels[0]->move(fixedX - 10, fixedY - fixedSide - 28);
+    labels[1]->move(fixedX - 10, fixedY + 3);
+    labels[2]->move(fixedX + fixedSide - 10, fixedY + 3);
+    labels[3]->move(fixedX + fixedSide - 10, fixedY - fixedSide - 28);
+    labels[4]->move(movingX - 18, movingY - movingSide + 2);
+    labels[5]->move(movingX - 18, movingY - 27);
+    labels[6]->move(movingX + movingSide - 9, movingY + 3);
+    labels[7]->move(467, 312);
+    labels[8]->move(496, 312);
+    labels[4]->setForeColor(paletteColor(15));
+    labels[5]->setForeColor(paletteColor(15));
+}
+
+void TriangleScenario::placeMovingLabels(VertexLabels& labels, int movingX, bool forward) {
+    labels[4]->move(movingX - 18, movingY - movingSide + 2);
+    labels[5]->move(movingX - 18, movingY - 27);
+    labels[6]->move(movingX + movingSide - (forward ? 10 : 9), movingY + 3);
+    if (movingX > 50 && movingX < 230)
+        labels[7]->move(fixedX + 5, 280 - movingX);
+    else
+        labels[7]->move(467, 312);
+    if (movingX > 230 && movingX < 410)
+        labels[8]->move(fixedX + fixedSide + 5, 460 - movingX);
+    else
+        labels[8]->move(496, 312);
+    // No reachable position is 430: "E" and "F" are black from x = 6.5 to 12.5.
+    const Color ef = movingX > 230 && movingX < 430 ? paletteColor(0) : paletteColor(15);
+    labels[4]->setForeColor(ef);
+    labels[5]->setForeColor(ef);
+}
+
+void TriangleScenario::drawGrid(PictureSurface& board) {
+    board.drawWidth = 1;
+    const int flags = lineColor | lineStartGiven | lineRelativeEnd;
+    for (int i = 1; i <= 6; ++i)
+        board.line(flags, 20, 250 - 30 * i, 600, 0, paletteColor(0));
+    for (int i = 1; i <= 25; ++i)
+        board.line(flags, -10 + 30 * i, 250, 0, -180, paletteColor(0));
+    board.drawWidth = 3;
+}
+
+Area TriangleScenario::area(int quantity, double x) const {
+    // The triangle has 18 cm², the square 36 cm²; every piece is drawn black.
+    const double half = x * x / 2;
+    if (x <= 6) return {pickQuantity(quantity, half, 18 - half, 36 - half), false};
+    if (x <= 12)
+        return {pickQuantity(quantity, 6 * x - half, (x - 6) * (x - 6) / 2, half - 6 * x + 36),
+                false};
+    return {pickQuantity(quantity, 0, 18, 36), false};
+}
+
+int TriangleScenario::tableShift(int x, int quantity) const {
+    if (x < 0 || x > 13 || quantity < 0 || quantity > 2) return 0;
+    return shifts[std::size_t(quantity)][std::size_t(x)];
+}
+
+} // namespace lessons::overlap
