@@ -1,6 +1,6 @@
 #include "triangle_scenario.h"
 
-#include "figure_phase.h"
+#include "figure_regions.h"
 
 #include <array>
 
@@ -31,6 +31,11 @@ TriangleScenario::TriangleScenario() {
     scale = {20, 10, 19, 15, 20, 6, 40, QStringLiteral("(cm)"), 3, 100};
 }
 
+FigurePlaces TriangleScenario::places(int movingX) const {
+    return {fixedX,  fixedY,     fixedSide,  fixedSide,      movingX,
+            movingY, movingSide, movingSide, startPosition()};
+}
+
 void TriangleScenario::resetFigures() {
     fixedX = 230;
     fixedY = 250;
@@ -52,45 +57,12 @@ void TriangleScenario::drawOutlines(PictureSurface& board, int movingX) {
 }
 
 void TriangleScenario::paintRegions(PictureSurface& board, int movingX) {
-    board.fillStyle = 0;
-    const int right = fixedX + fixedSide;
-    const int top = fixedY - fixedSide;
-    switch (phaseOf(movingX, startPosition(), fixedX, right)) {
-    case Phase::Start:
-        fillRegion(board, 11, movingX + 5, movingY - 5);
-        fillRegion(board, 14, right - 5, fixedY - 5);
-        break;
-    case Phase::Entering:
-        fillRegion(board, 11, movingX + 5, movingY - 5);
-        fillRegion(board, 14, right - 5, top + 5);
-        fillRegion(board, 12, fixedX + 3, fixedY - 3);
-        break;
-    case Phase::Inside:
-        fillRegion(board, 14, right - 5, top + 5);
-        fillRegion(board, 12, fixedX + 3, fixedY - 3);
-        break;
-    case Phase::Leaving:
-        fillRegion(board, 11, right + 5, fixedY - 5);
-        fillRegion(board, 14, right - 3, top + 3);
-        fillRegion(board, 14, fixedX + 3, fixedY - 3);
-        fillRegion(board, 12, movingX + 5, movingY - 5);
-        break;
-    case Phase::Apart:
-        fillRegion(board, 11, movingX + 5, movingY - 5);
-        fillRegion(board, 14, right - 5, fixedY - 5);
-        break;
-    }
-    board.fillStyle = 1;
+    paintPhaseRegions(board, places(movingX));
 }
 
 void TriangleScenario::placeResetLabels(VertexLabels& labels, int movingX) {
-    labels[0]->move(fixedX - 10, fixedY - fixedSide - 28);
-    labels[1]->move(fixedX - 10, fixedY + 3);
-    labels[2]->move(fixedX + fixedSide - 10, fixedY + 3);
-    labels[3]->move(fixedX + fixedSide - 10, fixedY - fixedSide - 28);
-    labels[4]->move(movingX - 18, movingY - movingSide + 2);
-    labels[5]->move(movingX - 18, movingY - 27);
-    labels[6]->move(movingX + movingSide - 9, movingY + 3);
+    placeCornerLabels(labels, places(movingX));
+    placeMovingVertexLabels(labels, places(movingX), false);
     labels[7]->move(467, 312);
     labels[8]->move(496, 312);
     labels[4]->setForeColor(paletteColor(15));
@@ -98,9 +70,7 @@ void TriangleScenario::placeResetLabels(VertexLabels& labels, int movingX) {
 }
 
 void TriangleScenario::placeMovingLabels(VertexLabels& labels, int movingX, bool forward) {
-    labels[4]->move(movingX - 18, movingY - movingSide + 2);
-    labels[5]->move(movingX - 18, movingY - 27);
-    labels[6]->move(movingX + movingSide - (forward ? 10 : 9), movingY + 3);
+    placeMovingVertexLabels(labels, places(movingX), forward);
     if (movingX > 50 && movingX < 230)
         labels[7]->move(fixedX + 5, 280 - movingX);
     else

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "figure_regions.h"
 #include "overlap_scenario.h"
 
 #include <cstdint>
@@ -46,6 +47,8 @@ public:
     std::int16_t movingSide = 180;
 
 private:
+    FigurePlaces places(int movingX) const;
+
     WindowLayout windowLayout;
     GraphScale scale;
 };

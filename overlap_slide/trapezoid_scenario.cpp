@@ -1,6 +1,6 @@
 #include "trapezoid_scenario.h"
 
-#include "figure_phase.h"
+#include "figure_regions.h"
 #include "lesson_font.h"
 
 #include <array>
@@ -57,6 +57,11 @@ void TrapezoidScenario::addGraphControls(ControlHost& graph) {
     label11->setAutoSize(true);
 }
 
+FigurePlaces TrapezoidScenario::places(int movingX) const {
+    return {fixedX,  fixedY,      fixedWidth,   fixedHeight,    movingX,
+            movingY, movingWidth, movingHeight, startPosition()};
+}
+
 void TrapezoidScenario::resetFigures() {
     fixedX = 230;
     fixedY = 220;
@@ -81,47 +86,12 @@ void TrapezoidScenario::drawOutlines(PictureSurface& board, int movingX) {
 }
 
 void TrapezoidScenario::paintRegions(PictureSurface& board, int movingX) {
-    board.fillStyle = 0;
-    const int right = fixedX + fixedWidth;
-    const int top = fixedY - fixedHeight;
-    switch (phaseOf(movingX, startPosition(), fixedX, fixedX + fixedWidth)) {
-    case Phase::Start:
-        fillRegion(board, 11, movingX + 5, movingY - 5);
-        fillRegion(board, 14, right - 5, fixedY - 5);
-        break;
-    case Phase::Entering:
-        fillRegion(board, 11, movingX + 5, movingY - 5);
-        fillRegion(board, 14, right - 5, top + 5);
-        fillRegion(board, 12, fixedX + 3, fixedY - 3);
-        break;
-    case Phase::Inside:
-        fillRegion(board, 14, right - 5, top + 5);
-        fillRegion(board, 12, fixedX + 3, fixedY - 3);
-        break;
-    case Phase::Leaving:
-        // Once the flat top covers corner D, the second fill paints the overlap yellow and
-        // the last one paints it light red again.
-        fillRegion(board, 11, right + 5, fixedY - 5);
-        fillRegion(board, 14, right - 3, top + 3);
-        fillRegion(board, 14, fixedX + 3, fixedY - 3);
-        fillRegion(board, 12, movingX + 5, movingY - 5);
-        break;
-    case Phase::Apart:
-        fillRegion(board, 11, movingX + 5, movingY - 5);
-        fillRegion(board, 14, right - 5, fixedY - 5);
-        break;
-    }
-    board.fillStyle = 1;
+    paintPhaseRegions(board, places(movingX));
 }
 
 void TrapezoidScenario::placeResetLabels(VertexLabels& labels, int movingX) {
-    labels[0]->move(fixedX - 10, fixedY - fixedHeight - 28);
-    labels[1]->move(fixedX - 10, fixedY + 3);
-    labels[2]->move(fixedX + fixedWidth - 10, fixedY + 3);
-    labels[3]->move(fixedX + fixedWidth - 10, fixedY - fixedHeight - 28);
-    labels[4]->move(movingX - 18, movingY - movingHeight + 2);
-    labels[5]->move(movingX - 18, movingY - 27);
-    labels[6]->move(movingX + movingWidth - 9, movingY + 3);
+    placeCornerLabels(labels, places(movingX));
+    placeMovingVertexLabels(labels, places(movingX), false);
     labels[7]->move(467, 320);
     labels[8]->move(496, 320);
     labels[4]->setForeColor(paletteColor(15));
@@ -135,9 +105,7 @@ void TrapezoidScenario::placeResetLabels(VertexLabels& labels, int movingX) {
 }
 
 void TrapezoidScenario::placeMovingLabels(VertexLabels& labels, int movingX, bool forward) {
-    labels[4]->move(movingX - 18, movingY - movingHeight + 2);
-    labels[5]->move(movingX - 18, movingY - 27);
-    labels[6]->move(movingX + movingWidth - (forward ? 10 : 9), movingY + 3);
+    placeMovingVertexLabels(labels, places(movingX), forward);
     if (movingX > 54 && movingX < 186)
         labels[7]->move(fixedX + 5, fixedY + 40 - movingX);
     else

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "figure_regions.h"
 #include "overlap_scenario.h"
 
 #include <cstdint>
@@ -56,6 +57,8 @@ public:
     Label* label11 = nullptr; // the legend on the graph
 
 private:
+    FigurePlaces places(int movingX) const;
+
     WindowLayout windowLayout;
     GraphScale scale;
 };
