@@ -127,7 +127,7 @@ TEST_P(SurfaceFill, PassesThroughPixelsThatAlreadyHaveTheFillColour) {
     EXPECT_EQ(s.pointColor(0, 0), black);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ratios, SurfaceFill, testing::Values(1.0, 2.0));
+INSTANTIATE_TEST_SUITE_P(Ratios, SurfaceFill, testing::Values(1.0, 1.5, 2.0));
 
 TEST(SurfaceFill, DoesNothingForASeedOffTheSurfaceOnTheBorderOrWhenTransparent) {
     auto s = board();
