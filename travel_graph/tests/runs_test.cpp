@@ -3,8 +3,10 @@
 #include "numbers.h"
 #include "travel_fixture.h"
 
+#include <algorithm>
 #include <limits>
 #include <set>
+#include <vector>
 
 namespace travel {
 
@@ -110,10 +112,7 @@ TEST_P(Pause, IsTheLeadingNumberRoundedHalfToEvenAndHeldInTheInt32Range) {
     // Large steps keep the pumps of the longest pauses few.
     clock.stepPerPump = std::max<std::int64_t>(1, row.ms / 3);
     click(window.a1);
-    ASSERT_FALSE(clock.deadlines.empty());
-    EXPECT_EQ(clock.deadlines.front(), row.ms) << "the first pause starts at 0";
-    std::set<std::int64_t> pauses(clock.deadlines.begin(), clock.deadlines.end());
-    EXPECT_EQ(pauses.size(), 61u) << "one pause after every minute";
+    EXPECT_EQ(clock.waits(), std::vector<std::int64_t>(61, row.ms)) << "one after every minute";
     EXPECT_GE(clock.now, 61 * std::int64_t(row.ms));
     EXPECT_EQ(window.Text1->text(), minuteText(60));
 }
@@ -140,16 +139,10 @@ TEST_F(TravelTest, AChangeOfThePauseDuringARunAppliesFromTheNextPause) {
             typePause(QStringLiteral("50"));
     };
     click(window.a1);
-    // With 1 ms per pump a pause of ms lasts ms + 1 pumps: its deadline lies that much after
-    // the previous pause's.
-    std::vector<std::int64_t> pauses;
-    for (std::size_t i = 0; i < clock.deadlines.size(); ++i)
-        if (i == 0 || clock.deadlines[i] != clock.deadlines[i - 1])
-            pauses.push_back(clock.deadlines[i]);
-    ASSERT_EQ(pauses.size(), 61u);
-    EXPECT_EQ(pauses[30] - pauses[29], 11)
-        << "the pause after minute 30 was read before the change";
-    EXPECT_EQ(pauses[32] - pauses[31], 51);
+    // The pause after minute 30 was read before the change, the next one after it.
+    std::vector<std::int64_t> expected(61, 10);
+    std::fill(expected.begin() + 31, expected.end(), 50);
+    EXPECT_EQ(clock.waits(), expected);
 }
 
 // Unticking グラフ for some minutes leaves a gap: drawing resumes from the previous minute's
