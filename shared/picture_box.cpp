@@ -25,9 +25,9 @@ int shiftOf(Qt::KeyboardModifiers modifiers) {
     return code;
 }
 
-QWidget* hostParent(QWidget& parent, const QRect& geometry, int border, QFrame*& frame) {
+QWidget* hostParent(QWidget& parent, const QRect& geometry, int border) {
     if (border <= 0) return &parent;
-    frame = new QFrame(&parent);
+    auto* frame = new QFrame(&parent);
     frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     frame->setLineWidth(border / 2 > 0 ? border / 2 : 1);
     frame->setGeometry(geometry);
@@ -42,10 +42,13 @@ double screenPixelRatio() {
 
 PictureBox::PictureBox(QWidget& parent, const QRect& geometry, Color back, int border,
                        double devicePixelRatio)
-    : ControlHost(hostParent(parent, geometry, border, frame)),
+    : ControlHost(hostParent(parent, geometry, border)),
       surface(geometry.width() - 2 * std::max(0, border),
               geometry.height() - 2 * std::max(0, border),
               devicePixelRatio > 0 ? devicePixelRatio : screenPixelRatio(), back) {
+    // The frame is taken here, not by the base's initializer: the member's own initializer
+    // would run after that and forget it.
+    if (border > 0) frame = static_cast<QFrame*>(parentWidget());
     setBackColor(back);
     const int b = std::max(0, border);
     setGeometry(frame ? QRect(b, b, surface.width(), surface.height()) : geometry);

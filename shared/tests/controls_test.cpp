@@ -70,6 +70,19 @@ TEST(PictureBox, KeepsItsImageAtTheDevicePixelRatio) {
     EXPECT_EQ(box.outer().geometry(), QRect(0, 0, 100, 50));
 }
 
+TEST(PictureBox, WithABorderSitsInItsFrameAtTheGivenPlace) {
+    FormWindow window(QStringLiteral("t"), 0x008080);
+    window.setClientSize(300, 200);
+    PictureBox box(window, QRect(30, 20, 100, 50), green, 2, 1.0);
+    EXPECT_NE(&box.outer(), static_cast<QWidget*>(&box));
+    EXPECT_EQ(box.outer().geometry(), QRect(30, 20, 100, 50));
+    EXPECT_EQ(box.geometry(), QRect(2, 2, 96, 46));
+    EXPECT_EQ(box.mapTo(&window, QPoint(0, 0)), QPoint(32, 22));
+    PictureBox bare(window, QRect(150, 20, 100, 50), green, 0, 1.0);
+    EXPECT_EQ(&bare.outer(), static_cast<QWidget*>(&bare));
+    EXPECT_EQ(bare.geometry(), QRect(150, 20, 100, 50));
+}
+
 TEST(Window, OuterSizeInTwipsLeavesTheClientAreaLessTheFrameAllowance) {
     FormWindow window(QStringLiteral("t"), 0x008080);
     window.setOuterSizeTwips(10070, 8010);

@@ -1,0 +1,9 @@
+#include "program.h"
+#include "travel_window.h"
+
+int main(int argc, char** argv) {
+    lessons::LessonApplication app(argc, argv);
+    travel::TravelWindow window;
+    window.show();
+    return app.exec();
+}

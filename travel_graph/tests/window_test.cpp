@@ -1,0 +1,202 @@
+// The window as it opens and as 初期画面 leaves it: the design's places, the empty graph on
+// gamen, the markers at their stations and the guides and labels parked.
+#include "travel_fixture.h"
+
+namespace travel {
+
+namespace {
+
+using lessons::colorAt;
+using lessons::ShownColor;
+
+void expectStationsAndParking(const TravelWindow& w) {
+    EXPECT_FLOAT_EQ(float(w.Shape1[0]->top()), 488.0f);
+    EXPECT_FLOAT_EQ(float(w.Shape1[1]->top()), 60.0f);
+    EXPECT_EQ(w.Shape1[0]->left(), 272);
+    EXPECT_EQ(w.Shape1[1]->left(), 328);
+    EXPECT_EQ(w.Text2->pos(), QPoint(160, 512));
+    EXPECT_EQ(w.Text3->pos(), QPoint(208, 512));
+    EXPECT_EQ(w.Text4->pos(), QPoint(280, 512));
+    auto ends = [](const lessons::LineControl* l) {
+        return std::array<double, 4>{l->x1(), l->y1(), l->x2(), l->y2()};
+    };
+    EXPECT_EQ(ends(w.Line3[0]), (std::array<double, 4>{40, 472, 64, 472}));
+    EXPECT_EQ(ends(w.Line4[0]), (std::array<double, 4>{88, 472, 112, 472}));
+    EXPECT_EQ(ends(w.Line3[1]), (std::array<double, 4>{8, 520, 32, 520}));
+    EXPECT_EQ(ends(w.Line4[1]), (std::array<double, 4>{40, 520, 64, 520}));
+    EXPECT_EQ(ends(w.Line6), (std::array<double, 4>{104, 520, 128, 520}));
+    EXPECT_FALSE(w.tugihe->isEnabled());
+}
+
+TEST_F(TravelTest, OpensWithTheEmptyGraphTheMarkersAtTheirStationsAndNothingOnGamen) {
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("４.関数 (by Vossel)"));
+    EXPECT_EQ(window.size(), QSize(853, 620));
+    EXPECT_EQ(window.Text1->text(), QStringLiteral("0"));
+    EXPECT_EQ(window.Combo1->text(), QStringLiteral("100"));
+    EXPECT_EQ(window.nextRequested, 1);
+    expectStationsAndParking(window);
+    for (auto* box : {window.sen, window.iti, window.atai2, window.jikan, window.atai})
+        EXPECT_EQ(box->value(), 0);
+    for (const QWidget* box : {window.Text2, window.Text3, window.Text4})
+        EXPECT_TRUE(parked(box));
+    for (const auto* line : {window.Line3[1], window.Line4[1], window.Line6})
+        EXPECT_TRUE(parked(line));
+
+    // What a person sees of gamen: only the frame's green, the paper and the black texts.
+    const QImage seen = window.gamen->snapshot();
+    for (int y = 0; y < seen.height(); ++y) {
+        for (int x = 0; x < seen.width(); ++x) {
+            const lessons::Color c = colorAt(seen, x, y);
+            ASSERT_TRUE(c == paleYellow || c == frameGreen || c == ink)
+                << x << "," << y << " " << ShownColor{c};
+        }
+    }
+}
+
+TEST_F(TravelTest, PlacesTheControlsAsDesigned) {
+    struct Place {
+        const QWidget* control;
+        QRect rect;
+        const char16_t* text;
+    };
+    const Place places[] = {
+        {window.syoki, {16, 64, 81, 33}, u"初期画面"},
+        {window.Frame1, {8, 112, 105, 169}, u"自動"},
+        {window.a1, {16, 144, 65, 33}, u"電車"},
+        {window.b1, {16, 184, 65, 33}, u"自転車"},
+        {window.ab1, {16, 224, 89, 41}, u"電車・自転車"},
+        {window.Frame2, {120, 112, 97, 209}, u"手動"},
+        {window.a2, {128, 144, 65, 33}, u"電車"},
+        {window.b2, {128, 184, 65, 33}, u"自転車"},
+        {window.ab2, {128, 224, 81, 41}, u"電車・自転車"},
+        {window.tugihe, {152, 280, 57, 33}, u"次"},
+        {window.end, {728, 576, 105, 33}, u"終了"},
+        {window.sen, {96, 424, 17, 17}, u""},
+        {window.iti, {96, 488, 17, 17}, u""},
+        {window.atai2, {160, 488, 17, 17}, u""},
+        {window.jikan, {96, 528, 17, 17}, u""},
+        {window.atai, {160, 528, 17, 17}, u""},
+        {window.Text1, {736, 8, 73, 33}, u"0"},
+        {window.Combo1, {512, 584, 49, 21}, u"100"},
+        {&window.gamen->outer(), {408, 48, 433, 513}, u""},
+    };
+    for (const Place& p : places) {
+        EXPECT_EQ(p.control->geometry(), p.rect) << QString::fromUtf16(p.text);
+        QString text;
+        if (auto* button = qobject_cast<const QAbstractButton*>(p.control)) text = button->text();
+        if (auto* frame = qobject_cast<const QGroupBox*>(p.control)) text = frame->title();
+        if (auto* box = qobject_cast<const QLineEdit*>(p.control)) text = box->text();
+        if (auto* combo = qobject_cast<const QComboBox*>(p.control)) text = combo->currentText();
+        EXPECT_EQ(text, QString::fromUtf16(p.text));
+    }
+    EXPECT_EQ(window.gamen->surface.width(), 429);
+    EXPECT_EQ(window.gamen->surface.height(), 509);
+    QStringList items;
+    for (int i = 0; i < window.Combo1->count(); ++i)
+        items << window.Combo1->itemText(i);
+    EXPECT_EQ(items, QStringList({"10", "50", "100", "150", "200", "250"}));
+    EXPECT_EQ(window.Label11->text(), QStringLiteral("グ　ラ　フ"));
+    EXPECT_EQ(window.Label7->text(), QString::fromUtf16(u"位\u3000\u3000 置"));
+    EXPECT_EQ(window.Label9->text(), QStringLiteral("時　　間"));
+    EXPECT_EQ(window.Label1->text(), QStringLiteral("電車が発車してからの時間"));
+}
+
+TEST_F(TravelTest, TheSceneShowsInItsDrawingOrder) {
+    const QImage seen = window.snapshot();
+    struct Spot {
+        int x, y;
+        lessons::Color color;
+        const char* what;
+    };
+    const Spot spots[] = {
+        {265, 300, 0xE0E0E0, "ground between the stations"},
+        {265, 92, 0x0000FF, "Q's station line"},
+        {265, 488, 0x0000FF, "P's station line"},
+        {370, 92, 0x0000FF, "Q's station line beside the bicycle"},
+        {280, 300, 0x000000, "a rail"},
+        {296, 300, 0x000000, "the other rail"},
+        {300, 520, 0xFFFF00, "the train marker lies over the rail"},
+        {348, 77, 0x00FFFF, "the bicycle marker"},
+        {52, 472, 0x008080, "the bicycle's guide stroke in the panel"},
+        {100, 472, 0xFF0000, "the train's guide stroke in the panel"},
+        {240, 600, 0x008000, "the window's background"},
+    };
+    for (const Spot& s : spots)
+        EXPECT_EQ(ShownColor{colorAt(seen, s.x, s.y)}, ShownColor{s.color}) << s.what;
+    // The sleepers: the dashed lines between the rails leave stripes of ground and of black.
+    int dark = 0;
+    for (int y = 100; y < 400; ++y)
+        dark += colorAt(seen, 288, y) == 0x000000;
+    EXPECT_GT(dark, 60);
+    EXPECT_LT(dark, 240);
+}
+
+TEST_F(TravelTest, TheFrameHasItsGridAxesAndScaleTexts) {
+    const lessons::PictureSurface& s = window.gamen->surface;
+    for (int i = 0; i <= 12; ++i)
+        EXPECT_EQ(ShownColor{s.pointColor(395, 440 - 33 * i)}, ShownColor{frameGreen}) << i;
+    for (int i = 0; i <= 6; ++i)
+        EXPECT_EQ(ShownColor{s.pointColor(70 + 50 * i, 200)}, ShownColor{frameGreen}) << i;
+    EXPECT_EQ(ShownColor{s.pointColor(69, 270)}, ShownColor{frameGreen}) << "distance axis";
+    EXPECT_EQ(ShownColor{s.pointColor(395, 441)}, ShownColor{frameGreen}) << "time axis";
+    EXPECT_EQ(ShownColor{s.pointColor(95, 300)}, ShownColor{paleYellow});
+    EXPECT_EQ(ShownColor{s.pointColor(415, 300)}, ShownColor{paleYellow}) << "grid ends at 410";
+    EXPECT_EQ(ShownColor{s.pointColor(200, 5)}, ShownColor{paleYellow}) << "grid ends at 10";
+
+    auto inkIn = [&](int left, int top, int right, int bottom) {
+        int n = 0;
+        for (int y = top; y <= bottom; ++y)
+            for (int x = left; x <= right; ++x)
+                n += s.pointColor(x, y) == ink;
+        return n;
+    };
+    // ‹ 1200› is printed from (0, 29), where a vehicle's label at 1200 m is placed.
+    EXPECT_GT(inkIn(0, 29, 64, 56), 20);
+    EXPECT_EQ(inkIn(0, 0, 30, 28), 0);
+    EXPECT_GT(inkIn(15, 161, 64, 188), 20) << "‹ 800›";
+    EXPECT_EQ(inkIn(0, 161, 14, 188), 0) << "‹ 800› starts at x = 15";
+    EXPECT_GT(inkIn(50, 445, 100, 475), 10) << "the minutes under the time axis";
+    EXPECT_GT(inkIn(35, 5, 70, 26), 5) << "(m)";
+    EXPECT_GT(inkIn(390, 455, 428, 476), 5) << "(分)";
+    EXPECT_EQ(s.drawWidth, 5);
+}
+
+TEST_F(TravelTest, InitialScreenAfterAFullRunRestoresTheResetScreenAndKeepsTheMinute) {
+    const QImage emptyFrame = window.gamen->surface.image();
+    tickAll();
+    typePause(QStringLiteral("0"));
+    click(window.ab1);
+    ASSERT_EQ(window.Text1->text(), QStringLiteral(" 60"));
+    ASSERT_NE(window.gamen->surface.image(), emptyFrame);
+
+    click(window.syoki);
+    EXPECT_EQ(window.gamen->surface.image(), emptyFrame);
+    expectStationsAndParking(window);
+    EXPECT_EQ(window.Text1->text(), QStringLiteral(" 60"));
+    EXPECT_EQ(window.nextRequested, 1);
+    for (auto* box : {window.sen, window.iti, window.atai2, window.jikan, window.atai})
+        EXPECT_EQ(box->value(), 1) << "the check boxes stay as they are";
+}
+
+TEST(TravelWindowExit, ClosingTheWindowOrTheQuitButtonEndsTheProgram) {
+    EXPECT_EXIT(
+        {
+            TravelWindow window(1.0);
+            window.show();
+            window.close();
+            std::abort();
+        },
+        testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(
+        {
+            TravelWindow window(1.0);
+            window.show();
+            QTest::mouseClick(window.end, Qt::LeftButton);
+            std::abort();
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+} // namespace
+
+} // namespace travel

@@ -1,0 +1,50 @@
+// The six runs: the minutes 0 to 60, each followed by a pause and, in manual runs, by a wait
+// for 次.
+#include "numbers.h"
+#include "paced_wait.h"
+#include "travel_window.h"
+
+namespace travel {
+
+namespace {
+
+// The wait for 次 sleeps in its pump until an event arrives, waking at least this often.
+constexpr std::int64_t idlePumpMilliseconds = 1000;
+
+} // namespace
+
+std::int32_t TravelWindow::pauseMilliseconds() const {
+    return lessons::roundToInt32(lessons::leadingNumber(Combo1->text()));
+}
+
+void TravelWindow::runTravel(TravelRun& run) {
+    const std::uint64_t generation = ++runGeneration;
+    resetScreen();
+    run.trainLast = trainStart;
+    run.bicycleLast = bicycleStart;
+    for (int t = 0; t <= lastMinute; ++t) {
+        minute = std::int16_t(t);
+        stepMinute(run, minute);
+        lessons::waitPaced(pauseMilliseconds(), *clock);
+        // A reset or another run pressed during the pause has taken the screen over.
+        if (generation != runGeneration) return;
+        if (run.manual && !waitForNext(generation)) return;
+    }
+}
+
+bool TravelWindow::waitForNext(std::uint64_t generation) {
+    if (minute == lastMinute) {
+        tugihe->setEnabled(false);
+        return true;
+    }
+    tugihe->setEnabled(true);
+    // resetScreen leaves nextRequested at 1, so minute 0 goes on to minute 1 after one pump.
+    do {
+        clock->pump(clock->milliseconds() + idlePumpMilliseconds);
+        if (generation != runGeneration) return false;
+    } while (nextRequested == 0);
+    nextRequested = 0;
+    return true;
+}
+
+} // namespace travel
