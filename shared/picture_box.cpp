@@ -29,7 +29,7 @@ QWidget* hostParent(QWidget& parent, const QRect& geometry, int border) {
     if (border <= 0) return &parent;
     auto* frame = new QFrame(&parent);
     frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    frame->setLineWidth(border / 2 > 0 ? border / 2 : 1);
+    frame->setLineWidth(border);
     frame->setGeometry(geometry);
     return frame;
 }
