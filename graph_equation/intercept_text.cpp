@@ -28,10 +28,7 @@ QString fractionDigits(float magnitude) {
 QString interceptText(float intercept) {
     if (intercept == 0) return {};
     const float magnitude = std::fabs(intercept);
-    const QString rounded = numberText(magnitude, Precision::Single);
-    // A magnitude just below 1 that rounds to " 1" keeps the number form.
-    if (!(magnitude < 1) || rounded == QStringLiteral(" 1"))
-        return numberText(intercept, Precision::Single);
+    if (!(magnitude < 1)) return numberText(intercept, Precision::Single);
     return (intercept < 0 ? QStringLiteral("-0") : QStringLiteral("0")) + fractionDigits(magnitude);
 }
 
