@@ -62,8 +62,9 @@ void GraphWindow::drawPlane() {
         printAt(s, tick.text, tick.x, tick.y);
     picture1->refresh();
 
-    label5[0]->setLeft(oX + 4);
-    label5[1]->setTop(oY + 28);
+    // A label moved where it already is would have the whole window painted again.
+    if (label5[0]->left() != oX + 4) label5[0]->setLeft(oX + 4);
+    if (label5[1]->top() != oY + 28) label5[1]->setTop(oY + 28);
 }
 
 } // namespace lessons::graph_equation

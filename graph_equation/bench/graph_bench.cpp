@@ -4,7 +4,9 @@
 #include "graph_window.h"
 #include "program.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <vector>
 
 using namespace lessons::graph_equation;
 
@@ -49,15 +51,54 @@ void BM_RedrawShownPlain(benchmark::State& state) {
     redraw(state, true);
 }
 
+// The dots and the line alone, without the plane: what the cached stamp saves.
+void plot(benchmark::State& state, bool plainDots) {
+    GraphWindow window(double(state.range(1)));
+    prepare(window, int(state.range(0)), plainDots);
+    for (auto _ : state) {
+        window.plotGraphs();
+        benchmark::DoNotOptimize(window.picture1->surface.image().constBits());
+    }
+    QCoreApplication::processEvents();
+}
+
+void BM_PlotGraphs(benchmark::State& state) {
+    plot(state, false);
+}
+void BM_PlotGraphsPlain(benchmark::State& state) {
+    plot(state, true);
+}
+
+// One mouse move of a drag: the origin moves a pixel to and fro, so the axis names move too.
+void BM_DragStep(benchmark::State& state) {
+    GraphWindow window(double(state.range(1)));
+    prepare(window, int(state.range(0)), false);
+    window.picture1MouseDown(1, 0, 300, 300);
+    float x = 300;
+    for (auto _ : state) {
+        x = x == 300 ? 301 : 300;
+        window.picture1MouseMove(1, 0, x, 300);
+        benchmark::DoNotOptimize(window.picture1->surface.image().constBits());
+    }
+    QCoreApplication::processEvents();
+}
+
 void sizesAndRatios(benchmark::internal::Benchmark* b) {
     for (int ratio : {1, 2})
         for (int size = 0; size < sizeButtons; ++size)
             b->Args({size, ratio});
-    b->ArgNames({"size", "ratio"})->Unit(benchmark::kMillisecond);
+    // Other work on the machine slows single runs down; the median and the best of five show
+    // what a redraw costs.
+    b->ArgNames({"size", "ratio"})->Unit(benchmark::kMillisecond)->Repetitions(5);
+    b->ReportAggregatesOnly(true)->ComputeStatistics(
+        "min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
 }
 
 BENCHMARK(BM_RedrawShown)->Apply(sizesAndRatios);
 BENCHMARK(BM_RedrawShownPlain)->Apply(sizesAndRatios);
+BENCHMARK(BM_DragStep)->Apply(sizesAndRatios);
+BENCHMARK(BM_PlotGraphs)->Apply(sizesAndRatios);
+BENCHMARK(BM_PlotGraphsPlain)->Apply(sizesAndRatios);
 
 } // namespace
 
