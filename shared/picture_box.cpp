@@ -52,7 +52,13 @@ PictureBox::PictureBox(QWidget& parent, const QRect& geometry, Color back, int b
     setBackColor(back);
     const int b = std::max(0, border);
     setGeometry(frame ? QRect(b, b, surface.width(), surface.height()) : geometry);
-    surface.changed = [this] { update(); };
+    // One request stands for every drawing operation until the next paint; a row of dots
+    // asks once.
+    surface.changed = [this] {
+        if (updateRequested) return;
+        updateRequested = true;
+        update();
+    };
     setMouseTracking(true);
 }
 
@@ -68,6 +74,7 @@ void PictureBox::refresh() {
 }
 
 void PictureBox::paintPicture(QPainter& painter, const QRect& area) {
+    updateRequested = false;
     const QRectF source(
         area.x() * surface.devicePixelRatio(), area.y() * surface.devicePixelRatio(),
         area.width() * surface.devicePixelRatio(), area.height() * surface.devicePixelRatio());

@@ -39,6 +39,7 @@ protected:
 
 private:
     QFrame* frame = nullptr;
+    bool updateRequested = false;
 };
 
 /// The device pixel ratio at which new surfaces keep their images.

@@ -6,6 +6,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace lessons {
@@ -17,8 +18,6 @@ constexpr QRgb stampFill = 0xFF0000FF;
 constexpr QRgb stampOutline = 0xFFFF0000;
 // Circles whose stamp would be wider than this many device pixels are drawn directly.
 constexpr int largestStamp = 96;
-// Coordinates beyond this distance from the surface cannot reach it with any pen we use.
-constexpr double farAway = 1e6;
 
 void preparePainter(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -31,6 +30,22 @@ QPen penFor(Color color, int width, int style) {
     pen.setJoinStyle(Qt::RoundJoin);
     if (style == 2) pen.setDashPattern({1.0, 1.0});
     return pen;
+}
+
+QRgb opaqueRgb(Color color) {
+    return 0xFF000000 | toQColor(color).rgb();
+}
+
+// Writes colour into the device pixels of area that lie on the image.
+void fillPixels(QImage& image, QRect area, QRgb colour) {
+    area &= image.rect();
+    if (area.isEmpty()) return;
+    uchar* bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
+        std::fill(row + area.left(), row + area.right() + 1, colour);
+    }
 }
 
 QFont surfaceFont(double points, bool bold) {
@@ -84,6 +99,20 @@ void PictureSurface::line(int flags, double x1, double y1, double x2, double y2,
     segment = QLineF(std::nearbyint(segment.x1()), std::nearbyint(segment.y1()),
                      std::nearbyint(segment.x2()), std::nearbyint(segment.y2()));
     const Color penColor = (flags & lineColor) ? color : foreColor;
+    const bool alongRowOrColumn = segment.x1() == segment.x2() || segment.y1() == segment.y2();
+    if (ratio == 1 && drawWidth <= 1 && drawStyle != 2 && alongRowOrColumn &&
+        segment.p1() != segment.p2()) {
+        // A solid one-pixel line along a row or a column covers every pixel from end to end,
+        // as the general painter draws it, and is far quicker written directly.
+        const QPoint a(int(segment.x1()), int(segment.y1())),
+            b(int(segment.x2()), int(segment.y2()));
+        fillPixels(kept,
+                   QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                         QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y()))),
+                   opaqueRgb(penColor));
+        notify();
+        return;
+    }
     QPainter painter(&kept);
     preparePainter(painter);
     if (segment.p1() == segment.p2()) {
@@ -108,13 +137,6 @@ void PictureSurface::line(int flags, double x1, double y1, double x2, double y2,
     notify();
 }
 
-bool PictureSurface::circleVisible(double x, double y, double radius) const {
-    if (!allFinite({x, y, radius})) return false;
-    const double reach = std::fabs(radius) + drawWidth + 2;
-    return x + reach >= 0 && y + reach >= 0 && x - reach <= logicalWidth &&
-           y - reach <= logicalHeight && std::fabs(x) < farAway && std::fabs(y) < farAway;
-}
-
 void PictureSurface::circleDirect(double x, double y, double radius) {
     if (!circleVisible(x, y, radius)) return;
     const QPointF centre(std::round(x * ratio) / ratio, std::round(y * ratio) / ratio);
@@ -129,63 +151,88 @@ void PictureSurface::circleDirect(double x, double y, double radius) {
 
 const PictureSurface::Stamp& PictureSurface::stampFor(double radius) {
     const StampKey key{radius, drawWidth, fillStyle == 0 ? 0 : 1};
+    if (lastStamp && key == lastKey) return *lastStamp;
     auto found = stamps.find(key);
-    if (found != stamps.end()) return found->second;
+    if (found == stamps.end()) {
+        // The stamp is the general painter's raster of one circle centred on a device pixel.
+        const int half = int(std::ceil((std::fabs(radius) + drawWidth + 2) * ratio));
+        QImage pixels(2 * half + 1, 2 * half + 1, QImage::Format_ARGB32);
+        pixels.fill(Qt::transparent);
+        pixels.setDevicePixelRatio(ratio);
+        QPainter painter(&pixels);
+        preparePainter(painter);
+        QPen pen = penFor(0, drawWidth, 0);
+        pen.setColor(QColor::fromRgba(stampOutline));
+        painter.setPen(pen);
+        painter.setBrush(fillStyle == 0 ? QBrush(QColor::fromRgba(stampFill))
+                                        : QBrush(Qt::NoBrush));
+        painter.drawEllipse(QPointF(half / ratio, half / ratio), radius, radius);
+        painter.end();
 
-    // The stamp is the general painter's raster of one circle centred on a device pixel.
-    const int half = int(std::ceil((std::fabs(radius) + drawWidth + 2) * ratio));
-    QImage pixels(2 * half + 1, 2 * half + 1, QImage::Format_ARGB32);
-    pixels.fill(Qt::transparent);
-    pixels.setDevicePixelRatio(ratio);
-    QPainter painter(&pixels);
-    preparePainter(painter);
-    QPen pen = penFor(0, drawWidth, 0);
-    pen.setColor(QColor::fromRgba(stampOutline));
-    painter.setPen(pen);
-    painter.setBrush(fillStyle == 0 ? QBrush(QColor::fromRgba(stampFill)) : QBrush(Qt::NoBrush));
-    painter.drawEllipse(QPointF(half / ratio, half / ratio), radius, radius);
-    painter.end();
-    return stamps.emplace(key, Stamp{pixels, QPoint(-half, -half)}).first->second;
+        Stamp stamp;
+        for (int sy = 0; sy < pixels.height(); ++sy) {
+            const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(sy));
+            for (int sx = 0; sx < pixels.width();) {
+                const QRgb marker = row[sx];
+                int end = sx + 1;
+                while (end < pixels.width() && row[end] == marker)
+                    ++end;
+                if (marker == stampOutline || marker == stampFill)
+                    stamp.runs.push_back({sy - half, sx - half, end - sx, marker == stampOutline});
+                sx = end;
+            }
+        }
+        found = stamps.emplace(key, std::move(stamp)).first;
+    }
+    lastKey = key;
+    lastStamp = &found->second;
+    return *lastStamp;
 }
 
-void PictureSurface::circle(double x, double y, double radius) {
-    if (!circleVisible(x, y, radius)) return;
+void PictureSurface::stampCircle(double x, double y, double radius) {
     if ((std::fabs(radius) + drawWidth + 2) * ratio * 2 > largestStamp) {
         circleDirect(x, y, radius);
         return;
     }
     const Stamp& stamp = stampFor(radius);
     const int cx = int(std::round(x * ratio)), cy = int(std::round(y * ratio));
-    const QRgb fill = 0xFF000000 | toQColor(fillColor).rgb();
-    const QRgb outline = 0xFF000000 | toQColor(foreColor).rgb();
-    const int left = cx + stamp.offset.x(), top = cy + stamp.offset.y();
-    const int x0 = std::max(0, -left), y0 = std::max(0, -top);
-    const int x1 = std::min(stamp.pixels.width(), kept.width() - left);
-    const int y1 = std::min(stamp.pixels.height(), kept.height() - top);
-    for (int sy = y0; sy < y1; ++sy) {
-        const auto* source = reinterpret_cast<const QRgb*>(stamp.pixels.constScanLine(sy));
-        auto* target = reinterpret_cast<QRgb*>(kept.scanLine(top + sy)) + left;
-        for (int sx = x0; sx < x1; ++sx) {
-            if (source[sx] == stampOutline)
-                target[sx] = outline;
-            else if (source[sx] == stampFill)
-                target[sx] = fill;
-        }
+    const QRgb fill = opaqueRgb(fillColor);
+    const QRgb outline = opaqueRgb(foreColor);
+    const int width = kept.width(), height = kept.height();
+    uchar* bits = kept.bits();
+    const qsizetype stride = kept.bytesPerLine();
+    for (const Stamp::Run& run : stamp.runs) {
+        const int y = cy + run.dy;
+        if (y < 0 || y >= height) continue;
+        const int from = std::max(0, cx + run.dx), to = std::min(width, cx + run.dx + run.length);
+        if (from >= to) continue;
+        auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
+        std::fill(row + from, row + to, run.outline ? outline : fill);
     }
     notify();
 }
 
 void PictureSurface::print(const QString& text) {
-    const QFont font = surfaceFont(fontSize, fontBold);
-    const QFontMetricsF metrics(font);
+    if (!printFont || printFontSize != fontSize || printFontBold != fontBold) {
+        printFont = surfaceFont(fontSize, fontBold);
+        const QFontMetricsF metrics(*printFont);
+        printAscent = metrics.ascent();
+        printLineHeight = metrics.height();
+        printFontSize = fontSize;
+        printFontBold = fontBold;
+    }
     const double x = currentX, y = currentY;
     currentX = 0;
-    currentY = y + metrics.height();
+    currentY = y + printLineHeight;
     if (!allFinite({x, y}) || std::fabs(x) > farAway || std::fabs(y) > farAway) return;
+    // Text starting beyond the right or lower edge, or ending above the top, cannot show;
+    // a line height of margin leaves room for glyphs that reach past their box.
+    const double margin = printLineHeight;
+    if (x > logicalWidth + margin || y > logicalHeight + margin || y + 2 * margin < 0) return;
     QPainter painter(&kept);
-    painter.setFont(font);
+    painter.setFont(*printFont);
     painter.setPen(toQColor(foreColor));
-    painter.drawText(QPointF(x, y + metrics.ascent()), text);
+    painter.drawText(QPointF(x, y + printAscent), text);
     painter.end();
     notify();
 }

@@ -3,11 +3,15 @@
 #include "color.h"
 #include "numbers.h"
 
+#include <QFont>
 #include <QImage>
 #include <QString>
+#include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 #include <tuple>
+#include <vector>
 
 namespace lessons {
 
@@ -39,8 +43,11 @@ public:
     void line(int flags, double x1, double y1, double x2, double y2, Color color = 0);
     /// A circle of the given radius: outline in foreColor and drawWidth, inside in fillColor
     /// when fillStyle is 0. The centre is taken to the nearest device pixel, so every circle
-    /// of one size has the same raster, which is stamped from a cache.
-    void circle(double x, double y, double radius);
+    /// of one size has the same raster, which is stamped from a cache. A circle wholly off the
+    /// surface returns at once.
+    void circle(double x, double y, double radius) {
+        if (circleVisible(x, y, radius)) stampCircle(x, y, radius);
+    }
     /// The same circle drawn by the general painter, without the cache.
     void circleDirect(double x, double y, double radius);
     /// Paints the glyphs of text with their top-left corner at (currentX, currentY), then
@@ -65,21 +72,43 @@ public:
     std::function<void()> changed;
 
 private:
+    /// The painted pixels of one circle as runs along device rows, relative to its centre.
     struct Stamp {
-        QImage pixels; // ARGB: transparent, or the marker of fill or outline
-        QPoint offset; // device offset of the stamp's top-left from the centre pixel
+        struct Run {
+            int dy, dx, length;
+            bool outline; // else fill
+        };
+        std::vector<Run> runs;
     };
     using StampKey = std::tuple<double, int, int>;
 
+    // Coordinates beyond this distance from the surface cannot reach it with any pen we use.
+    static constexpr double farAway = 1e6;
+
     void notify();
     const Stamp& stampFor(double radius);
-    bool circleVisible(double x, double y, double radius) const;
+    void stampCircle(double x, double y, double radius);
+    bool circleVisible(double x, double y, double radius) const {
+        if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(radius)) return false;
+        const double reach = std::fabs(radius) + drawWidth + 2;
+        return x + reach >= 0 && y + reach >= 0 && x - reach <= logicalWidth &&
+               y - reach <= logicalHeight && std::fabs(x) < farAway && std::fabs(y) < farAway;
+    }
 
     int logicalWidth;
     int logicalHeight;
     double ratio;
     QImage kept;
     std::map<StampKey, Stamp> stamps;
+    // The font of print for the fontSize and fontBold it was made for.
+    std::optional<QFont> printFont;
+    double printFontSize = 0;
+    bool printFontBold = false;
+    double printAscent = 0;
+    double printLineHeight = 0;
+    // The stamp used last; a row of dots of one size looks it up only once.
+    const Stamp* lastStamp = nullptr;
+    StampKey lastKey;
 };
 
 } // namespace lessons

@@ -83,6 +83,35 @@ TEST(PictureBox, WithABorderSitsInItsFrameAtTheGivenPlace) {
     EXPECT_EQ(bare.geometry(), QRect(150, 20, 100, 50));
 }
 
+// Drawing asks for one paint at a time; every drawing after a paint asks again.
+TEST(PictureBox, PaintsAgainAfterEachRoundOfDrawing) {
+    FormWindow window(QStringLiteral("t"), 0x008080);
+    window.setClientSize(300, 200);
+    PictureBox box(window, QRect(0, 0, 200, 150), green, 0, 1.0);
+    window.show();
+    QCoreApplication::processEvents();
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    box.installEventFilter(&counter);
+    for (int round = 1; round <= 3; ++round) {
+        for (int i = 0; i < 50; ++i)
+            box.surface.circle(10 + i, 10 * round, 1);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(counter.paints, round);
+    }
+    box.surface.cls();
+    box.refresh();
+    EXPECT_EQ(counter.paints, 4) << "shown at once";
+    box.surface.line(lineStartGiven, 0, 0, 50, 50);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.paints, 5);
+}
+
 TEST(Window, OuterSizeInTwipsLeavesTheClientAreaLessTheFrameAllowance) {
     FormWindow window(QStringLiteral("t"), 0x008080);
     window.setOuterSizeTwips(10070, 8010);

@@ -1,8 +1,11 @@
 #include "picture_surface.h"
 #include "pixels.h"
 
+#include <QPainter>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <random>
 
 using namespace lessons;
 
@@ -74,6 +77,36 @@ TEST(SurfaceLine, DrawingALineBackInTheBackgroundColourRemovesIt) {
         s.line(lineStartGiven, 101, 93, 13, 7);
         EXPECT_EQ(s.image(), empty) << width;
         EXPECT_EQ(s.currentX, 13) << "the current point keeps its exact value";
+    }
+}
+
+// Rows and columns one pixel wide are written directly; they must cover the pixels the
+// general painter covers, in either direction and when cut at the edges.
+TEST(SurfaceLine, RowsAndColumnsCoverWhatTheGeneralPainterCovers) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> along(-30, 150);
+    std::uniform_int_distribution<int> across(-3, 103);
+    for (int i = 0; i < 400; ++i) {
+        auto s = board();
+        QImage expected(120, 100, QImage::Format_RGB32);
+        expected.fill(toQColor(green));
+        // Fractional ends are taken to whole pixels first, a half to the even one.
+        const double a = along(random), b = i % 5 == 0 ? std::floor(a) + 0.5 : along(random);
+        const int c = across(random);
+        const bool row = i % 2 == 0;
+        const double ra = std::nearbyint(a), rb = std::nearbyint(b);
+        if (ra == rb) continue; // a dot, drawn otherwise
+        const QLineF segment = row ? QLineF(a, c, b, c) : QLineF(c, a, c, b);
+        s.line(lineStartGiven, segment.x1(), segment.y1(), segment.x2(), segment.y2());
+        QPainter painter(&expected);
+        QPen pen(toQColor(white));
+        pen.setWidth(1);
+        pen.setCapStyle(Qt::RoundCap);
+        painter.setPen(pen);
+        painter.drawLine(row ? QLineF(ra, c, rb, c) : QLineF(c, ra, c, rb));
+        painter.end();
+        ASSERT_EQ(s.image(), expected) << segment.x1() << ", " << segment.y1() << " to "
+                                       << segment.x2() << ", " << segment.y2();
     }
 }
 
@@ -221,6 +254,22 @@ TEST(SurfaceDrawing, ClsFillsWithTheBackColourAndPrintPaintsOnlyGlyphs) {
         for (int x = 5; x < 50; ++x)
             erased &= colorAt(s.image(), x, y) == red;
     EXPECT_TRUE(erased) << "printing again in the background colour removes the text";
+}
+
+// Text whose box starts beyond an edge still shows the part that reaches the surface.
+TEST(SurfaceDrawing, PrintsThePartOfATextThatReachesTheSurface) {
+    for (auto [x, y] : {std::pair{-15.0, 40.0}, {112.0, 40.0}, {40.0, -12.0}, {40.0, 92.0}}) {
+        auto s = board();
+        s.fontSize = 20;
+        s.currentX = x;
+        s.currentY = y;
+        s.print(QStringLiteral("WW"));
+        int ink = 0;
+        for (int py = 0; py < s.height(); ++py)
+            for (int px = 0; px < s.width(); ++px)
+                ink += s.pointColor(px, py) == white;
+        EXPECT_GT(ink, 0) << x << ", " << y;
+    }
 }
 
 TEST(SurfaceDrawing, PrintsANumberAsItsText) {

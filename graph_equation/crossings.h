@@ -1,0 +1,17 @@
+#pragma once
+
+#include "placed_text.h"
+
+#include <vector>
+
+namespace lessons::graph_equation {
+
+/// The texts that tell where the parabola y = x² meets the line y = slope·x + intercept, placed
+/// on a plane with its origin at (originX, originY): "交点はありません" at a fixed place when
+/// they do not meet; otherwise the larger crossing just right of its point and the smaller one
+/// well left of it, exact when the square root of the discriminant is whole and else cut to
+/// two decimals towards zero and marked "…". A discriminant beyond double range gives no text.
+std::vector<PlacedText> crossingTexts(double slope, float intercept, double originX, double originY,
+                                      int pixelsPerUnit);
+
+} // namespace lessons::graph_equation

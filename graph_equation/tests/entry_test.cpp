@@ -1,0 +1,157 @@
+// Typing the coefficients: which buttons are enabled, Enter in the two-graphs panel, and
+// stepping b with ▲ and ▼.
+#include "graph_driver.h"
+#include "intercept_text.h"
+
+#include <gtest/gtest.h>
+
+using namespace lessons;
+using namespace lessons::graph_equation;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr Color red = 0x0000FF;
+constexpr Color blue = 0xFF0000;
+
+// Command4, Command5, Command6, Command7, ▲, ▼.
+TEST(EnabledButtons, FollowTypingDrawingSteppingAndReset) {
+    GraphDriver lesson;
+    auto& w = lesson.window;
+    EXPECT_EQ(lesson.buttonStates(), "000000");
+    lesson.type(w.text1[1], u"1"_s);
+    EXPECT_EQ(lesson.buttonStates(), "100011") << "either box of the line enables";
+    lesson.click(w.command8[0]);
+    EXPECT_EQ(lesson.buttonStates(), "100011") << "▲ stops at an empty a";
+    EXPECT_EQ(w.text1[1]->text(), u"1"_s);
+    lesson.type(w.text1[0], u"2"_s);
+    lesson.click(w.command8[1]);
+    EXPECT_EQ(lesson.buttonStates(), "110011") << "a step enables the crossings";
+
+    lesson.click(w.command2);
+    EXPECT_EQ(lesson.buttonStates(), "000000");
+    lesson.type(w.text1[0], u"1"_s);
+    lesson.click(w.command4);
+    EXPECT_EQ(lesson.buttonStates(), "110011");
+    lesson.type(w.text2[1], u"3"_s);
+    EXPECT_EQ(lesson.buttonStates(), "111011");
+    const QImage line = lesson.plane().image();
+    lesson.click(w.command6);
+    EXPECT_EQ(lesson.buttonStates(), "111011") << "the equation's draw stops at an empty p";
+    EXPECT_EQ(w.equationShown, 0);
+    EXPECT_EQ(lesson.plane().image(), line);
+    lesson.type(w.text2[0], u"2"_s);
+    lesson.click(w.command6);
+    EXPECT_EQ(lesson.buttonStates(), "111111");
+    lesson.click(w.command2);
+    EXPECT_EQ(lesson.buttonStates(), "000000") << "emptying the boxes enabled, the reset disabled";
+}
+
+TEST(Enter, MovesTheFocusToTheDrawButtonOnceItIsEnabled) {
+    GraphDriver lesson;
+    auto& w = lesson.window;
+    ASSERT_EQ(w.focusWidget(), w.text1[0]);
+    lesson.enter(w.text1[0]);
+    EXPECT_EQ(w.focusWidget(), w.text1[0]) << "Command4 is still disabled";
+    lesson.type(w.text1[0], u"1"_s);
+    lesson.enter(w.text1[0]);
+    EXPECT_EQ(w.focusWidget(), w.command4);
+    lesson.type(w.text1[1], u"2"_s);
+    lesson.enter(w.text1[1]);
+    EXPECT_EQ(w.focusWidget(), w.command4);
+    EXPECT_EQ(w.linesShown, 0) << "Enter draws nothing";
+
+    lesson.click(w.command2);
+    lesson.enter(w.text1[0]);
+    EXPECT_EQ(w.focusWidget(), w.text1[0]) << "after the reset";
+    lesson.type(w.text2[0], u"2"_s);
+    lesson.enter(w.text2[0]);
+    EXPECT_EQ(w.focusWidget(), w.text2[0]) << "the equation's boxes have no Enter";
+}
+
+TEST(Stepping, WritesEveryHalfUnitFromAnEmptyB) {
+    GraphDriver lesson;
+    auto& w = lesson.window;
+    lesson.type(w.text1[0], u"1"_s);
+    const std::vector<std::pair<int, QString>> steps{{0, u"0.5"_s},  {0, u" 1"_s},  {0, u" 1.5"_s},
+                                                     {1, u" 1"_s},   {1, u"0.5"_s}, {1, u""_s},
+                                                     {1, u"-0.5"_s}, {1, u"-1"_s}};
+    float expected = 0;
+    for (const auto& [button, text] : steps) {
+        lesson.click(w.command8[button]);
+        expected += button == 0 ? 0.5f : -0.5f;
+        EXPECT_EQ(w.text1[1]->text(), text) << expected;
+        EXPECT_EQ(w.intercept, expected);
+        EXPECT_EQ(w.slope, 1);
+        EXPECT_EQ(w.linesShown, 1);
+    }
+}
+
+TEST(Stepping, KeepsEveryDigitOfAMagnitudeBelowOneSoTheTextReadsBackAsTheLine) {
+    GraphDriver lesson;
+    auto& w = lesson.window;
+    lesson.type(w.text1[0], u"1"_s);
+    lesson.type(w.text1[1], u"0.25"_s);
+    lesson.click(w.command8[0]);
+    EXPECT_EQ(w.text1[1]->text(), u"0.75"_s);
+    lesson.click(w.command8[0]);
+    EXPECT_EQ(w.text1[1]->text(), u" 1.25"_s) << "the 0.75 was read back";
+    lesson.erase(w.text1[1]);
+    lesson.type(w.text1[1], u"-0.75"_s);
+    lesson.click(w.command8[0]);
+    EXPECT_EQ(w.text1[1]->text(), u"-0.25"_s);
+    EXPECT_EQ(w.intercept, -0.25f);
+}
+
+struct InterceptCase {
+    float intercept;
+    const char16_t* text;
+};
+
+class InterceptTexts : public testing::TestWithParam<InterceptCase> {};
+
+TEST_P(InterceptTexts, WriteTheValueOfTheLine) {
+    EXPECT_EQ(interceptText(GetParam().intercept), QString::fromUtf16(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, InterceptTexts,
+    testing::Values(InterceptCase{0.75f, u"0.75"}, InterceptCase{-0.25f, u"-0.25"},
+                    InterceptCase{0.5f, u"0.5"}, InterceptCase{0, u""}, InterceptCase{-0.0f, u""},
+                    InterceptCase{0.1f, u"0.1"}, InterceptCase{-0.6f, u"-0.6"},
+                    InterceptCase{0.123456f, u"0.123456"},
+                    InterceptCase{1.2e-7f, u"0.00000012"}, // no exponent form
+                    InterceptCase{0.99999994f, u"0.9999999"}, InterceptCase{1.5f, u" 1.5"},
+                    InterceptCase{1, u" 1"}, InterceptCase{-2, u"-2"},
+                    InterceptCase{-1.5f, u"-1.5"}, InterceptCase{12345678, u" 1.234568E+07"}));
+
+TEST(Stepping, BeforeAnyDrawingMovesTheRedLineOverTheBarePlane) {
+    GraphDriver lesson;
+    auto& w = lesson.window;
+    const QImage bare = lesson.plane().image();
+    lesson.type(w.text1[0], u"1"_s);
+    lesson.click(w.command8[0]);
+    EXPECT_EQ(lesson.plane().image(), bare) << "no parabola, nothing redrawn";
+    // y = x + 0.5 crosses the y-axis 11 pixels above the origin and x = 5 at y = 5.5.
+    const QImage seen = w.picture1->snapshot();
+    EXPECT_EQ(colorAt(seen, 300, 289), red);
+    EXPECT_EQ(colorAt(seen, 410, 179), red);
+    EXPECT_EQ(colorAt(seen, 300, 320), Color(0x000000));
+    EXPECT_TRUE(w.command5->isEnabled());
+}
+
+TEST(Stepping, LeavesThePrintedCrossingsOfTheFormerLine) {
+    GraphDriver lesson;
+    auto& w = lesson.window;
+    lesson.drawLine(u"1"_s, u"2"_s);
+    lesson.click(w.command8[1]);
+    EXPECT_EQ(w.text1[1]->text(), u" 1.5"_s);
+    EXPECT_TRUE(lesson.printed(u"（ 2, 4)"_s, 354, 197, blue));
+    lesson.type(w.text1[0], u"0"_s); // a is now 10: it counts at the next step
+    lesson.click(w.command8[0]);
+    EXPECT_EQ(w.slope, 10);
+    EXPECT_EQ(w.intercept, 2);
+    EXPECT_DOUBLE_EQ(w.line1->y2(), 300 - (100 * 10 + 2) * 22);
+}
+
+} // namespace

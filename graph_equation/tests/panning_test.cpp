@@ -1,0 +1,125 @@
+// Dragging the plane and choosing its size: the origin, its limits, and the redraw of what
+// was shown.
+#include "graph_driver.h"
+
+#include <gtest/gtest.h>
+
+using namespace lessons;
+using namespace lessons::graph_equation;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr Color black = 0x000000;
+constexpr Color blue = 0xFF0000;
+constexpr int smallIndex = 0, largeIndex = 2, largestIndex = 4;
+
+QLineF ends(const LineControl& line) {
+    return QLineF(line.x1(), line.y1(), line.x2(), line.y2());
+}
+
+TEST(Dragging, FollowsThePointerStopsAtFortyAndMovesBackAtOnce) {
+    GraphDriver lesson;
+    auto& w = lesson.window;
+    lesson.press({300, 300});
+    lesson.drag({280.5, 310});
+    EXPECT_EQ(w.originX, 280.5);
+    EXPECT_EQ(w.originY, 310);
+    lesson.drag({0, 0});
+    EXPECT_EQ(w.originX, 40);
+    EXPECT_EQ(w.originY, 40);
+    EXPECT_EQ(lesson.at(40, 500), black) << "the y-axis";
+    EXPECT_EQ(lesson.at(500, 40), black) << "the x-axis";
+    EXPECT_EQ(w.label5[0]->left(), 44);
+    EXPECT_EQ(w.label5[1]->top(), 68);
+    lesson.drag({-200, -50}); // still further: held at the limit
+    EXPECT_EQ(w.originX, 40);
+    lesson.drag({-190, -45});
+    EXPECT_EQ(w.originX, 50) << "back at once, without making up the distance";
+    EXPECT_EQ(w.originY, 45);
+    lesson.drag({2000, 2000});
+    EXPECT_EQ(w.originX, 560);
+    EXPECT_EQ(w.originY, 560);
+    lesson.release({2000, 2000});
+    EXPECT_EQ(w.dragging, 0);
+}
+
+TEST(Dragging, MovingWithoutAButtonChangesNothing) {
+    GraphDriver lesson;
+    auto& w = lesson.window;
+    lesson.drawLine(u"1"_s, u"2"_s);
+    const QImage before = lesson.plane().image();
+    lesson.hover({100, 100});
+    lesson.hover({400, 500});
+    lesson.press({400, 500});
+    lesson.release({400, 500});
+    lesson.hover({100, 100});
+    EXPECT_EQ(w.originX, 300);
+    EXPECT_EQ(w.originY, 300);
+    EXPECT_EQ(lesson.plane().image(), before);
+}
+
+TEST(Dragging, RedrawsTheGraphsAndCrossingsAtTheNewPlace) {
+    GraphDriver lesson;
+    auto& w = lesson.window;
+    lesson.drawLine(u"1"_s, u"2"_s);
+    lesson.press({300, 300});
+    lesson.drag({250, 350});
+    EXPECT_TRUE(lesson.printed(u"（ 2, 4)"_s, 304, 247, blue));
+    EXPECT_TRUE(lesson.printed(u"（-1, 1)"_s, 128, 313, blue));
+    EXPECT_EQ(lesson.at(250, 350), blue) << "the parabola's vertex at the new origin";
+    EXPECT_EQ(ends(*w.line1),
+              QLineF(250 - 2200, 350 - (-100 + 2) * 22, 250 + 2200, 350 - (100 + 2) * 22));
+}
+
+// Whatever was shown before, a size change gives the picture of drawing at that size.
+TEST(SizeButtons, RedrawTheCrossingsAtTheirNewPlacesAndKeepTheOrigin) {
+    GraphDriver changed, direct;
+    for (auto* lesson : {&changed, &direct}) {
+        lesson->press({300, 300});
+        lesson->drag({320, 280});
+        lesson->release({320, 280});
+    }
+    changed.drawLine(u"1"_s, u"2"_s);
+    changed.click(changed.window.command3[smallIndex]);
+    direct.click(direct.window.command3[smallIndex]);
+    direct.drawLine(u"1"_s, u"2"_s);
+    EXPECT_EQ(changed.window.originX, 320);
+    EXPECT_EQ(changed.window.originY, 280);
+    EXPECT_EQ(changed.plane().image(), direct.plane().image());
+    EXPECT_TRUE(changed.printed(u"（ 2, 4)"_s, 320 + 80 + 10, 280 - 160 - 15, blue));
+}
+
+TEST(SizeButtons, ReplayBothPanelsSoTheEquationsLineIsLeft) {
+    GraphDriver lesson;
+    auto& w = lesson.window;
+    lesson.drawLine(u"1"_s, u"2"_s);
+    lesson.drawEquation(u"2"_s, u"-3"_s);
+    lesson.type(w.text1[0], u"0"_s); // a = 10 for the replay of the line's panel
+    lesson.click(w.command3[largeIndex]);
+    EXPECT_EQ(w.pixelsPerUnit, 14);
+    EXPECT_EQ(w.slope, -2);
+    EXPECT_EQ(w.intercept, 3);
+    EXPECT_EQ(ends(*w.line1),
+              QLineF(300 - 1400, 300 - (200 + 3) * 14, 300 + 1400, 300 - (-200 + 3) * 14));
+    // Both crossing buttons print the crossings of x² + 2x - 3 = 0 at 14 pixels per unit.
+    EXPECT_TRUE(lesson.printed(u"（ 1, 1)"_s, 324, 271, blue));
+    EXPECT_TRUE(lesson.printed(u"（-3, 9)"_s, 158, 159, blue));
+    // The replay of the line's panel ran first, with the a typed since (y = 10x + 2).
+    EXPECT_TRUE(w.command5->isEnabled());
+}
+
+TEST(SizeButtons, AfterAEmptiedAShowTheBarePlaneAndLeaveTheLine) {
+    GraphDriver lesson;
+    auto& w = lesson.window;
+    lesson.drawLine(u"1"_s, u"2"_s, false);
+    const QLineF drawn = ends(*w.line1);
+    lesson.erase(w.text1[0]);
+    lesson.click(w.command3[largestIndex]);
+    GraphDriver bare;
+    bare.click(bare.window.command3[largestIndex]);
+    EXPECT_EQ(lesson.plane().image(), bare.plane().image());
+    EXPECT_EQ(ends(*w.line1), drawn) << "at the surface pixels where it was";
+}
+
+} // namespace

@@ -1,0 +1,193 @@
+// The window as it opens: controls, their places, fonts and colours, the keyboard order and
+// the start focus; the reset and the quit button.
+#include "graph_driver.h"
+
+#include <gtest/gtest.h>
+
+using namespace lessons;
+using namespace lessons::graph_equation;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr Color darkGreen = 0x008000;
+constexpr Color white = 0xFFFFFF;
+constexpr Color yellow = 0x00FFFF;
+
+TEST(Window, HasItsCaptionSizeAndPlane) {
+    GraphDriver lesson;
+    auto& w = lesson.window;
+    EXPECT_EQ(w.windowTitle(), u"関数のグラフと方程式 (Vossel)"_s);
+    EXPECT_EQ(w.size(), QSize(919, 648));
+    EXPECT_EQ(w.backColor(), darkGreen);
+    EXPECT_EQ(w.picture1->geometry(), QRect(16, 32, 600, 599));
+    EXPECT_EQ(lesson.plane().width(), 600);
+    EXPECT_EQ(lesson.plane().height(), 599);
+    EXPECT_EQ(lesson.plane().backColor, Color(0xC0FFFF));
+    EXPECT_EQ(lesson.plane().fillStyle, 0);
+    EXPECT_EQ(lesson.plane().fillColor, Color(0xFF0000));
+    EXPECT_EQ(lesson.plane().fontSize, 20);
+    EXPECT_EQ(w.line1->color(), Color(0x0000FF));
+    EXPECT_EQ(w.line1->width(), 3);
+    EXPECT_EQ(QLineF(w.line1->x1(), w.line1->y1(), w.line1->x2(), w.line1->y2()),
+              QLineF(104, 616, 176, 616))
+        << "below the visible part";
+}
+
+struct ButtonPlace {
+    const char16_t* caption;
+    QRect place;
+    int pixels; // font size in pixels, 0 for the default font
+    bool bold;
+};
+
+TEST(Window, ButtonsAndBoxesStandWhereTheDesignPutsThem) {
+    GraphDriver lesson;
+    auto& w = lesson.window;
+    const std::vector<std::pair<CommandButton*, ButtonPlace>> buttons{
+        {w.command2, {u"初期画面", {808, 16, 89, 33}, 16, true}},
+        {w.command3[0], {u"小", {680, 88, 57, 33}, 16, false}},
+        {w.command3[1], {u"中", {752, 88, 57, 33}, 27, true}},
+        {w.command3[2], {u"大", {824, 88, 57, 33}, 16, false}},
+        {w.command3[3], {u"最小", {672, 128, 65, 33}, 16, false}},
+        {w.command3[4], {u"最大", {824, 128, 65, 33}, 16, false}},
+        {w.command8[0], {u"▲", {888, 272, 17, 25}, 0, false}},
+        {w.command8[1], {u"▼", {888, 296, 17, 25}, 0, false}},
+        {w.command4, {u"グラフを描く", {712, 336, 81, 33}, 0, false}},
+        {w.command5, {u"交点の座標", {808, 336, 89, 33}, 0, false}},
+        {w.command6, {u"グラフを描く", {712, 488, 81, 33}, 0, false}},
+        {w.command7, {u"交点の座標", {808, 488, 89, 33}, 0, false}},
+        {w.command1, {u"終　了", {792, 600, 105, 33}, 16, true}},
+    };
+    const int defaultPixels = QApplication::font().pixelSize();
+    for (const auto& [button, expected] : buttons) {
+        const QString caption = QString::fromUtf16(expected.caption);
+        EXPECT_EQ(button->text(), caption);
+        EXPECT_EQ(button->geometry(), expected.place) << caption;
+        EXPECT_EQ(button->font().pixelSize(), expected.pixels ? expected.pixels : defaultPixels)
+            << caption;
+        EXPECT_EQ(button->font().bold(), expected.bold) << caption;
+    }
+    const std::vector<std::pair<TextBox*, QRect>> boxes{{w.text1[0], {736, 280, 41, 31}},
+                                                        {w.text1[1], {824, 280, 65, 33}},
+                                                        {w.text2[0], {728, 432, 41, 31}},
+                                                        {w.text2[1], {812, 432, 65, 36}}};
+    for (const auto& [box, place] : boxes) {
+        EXPECT_EQ(box->geometry(), place);
+        EXPECT_TRUE(box->text().isEmpty());
+        EXPECT_EQ(box->font().pixelSize(), 27);
+        EXPECT_TRUE(box->font().bold());
+        EXPECT_EQ(box->alignment(), Qt::AlignCenter);
+    }
+}
+
+struct LabelPlace {
+    const char16_t* caption;
+    double left, top, width, height; // a width of 0: sized to the caption
+    int pixels;
+    Color fore;
+};
+
+TEST(Window, LabelsReadTheTwoPanels) {
+    GraphDriver lesson;
+    auto& w = lesson.window;
+    const std::vector<std::pair<Label*, LabelPlace>> labels{
+        {w.label5[0], {u"ｙ", 304, 0, 25, 33, 27, white}},
+        {w.label5[1], {u"χ", 616, 328, 25, 33, 27, white}},
+        {w.label1, {u"座標平面の大きさ", 712, 64, 0, 0, 16, white}},
+        {w.label6, {u"○　２本のグラフ", 640, 200, 0, 0, 19, yellow}},
+        {w.label2[2], {u"ｙ＝", 688, 232, 49, 41, 29, white}},
+        {w.label2[3], {u"χ", 728, 232, 25, 25, 27, white}},
+        {w.label4, {u"２", 752, 224, 0, 0, 16, white}},
+        {w.label2[1], {u"ｙ＝", 688, 280, 49, 33, 29, white}},
+        {w.label2[0], {u"χ+", 776, 280, 0, 0, 27, white}},
+        {w.label7, {u"○　２次方程式", 648, 392, 0, 0, 19, yellow}},
+        {w.label2[4], {u"χ+", 680, 432, 0, 0, 27, white}},
+        {w.label8, {u"２", 702, 424, 0, 0, 16, white}},
+        {w.label2[5], {u"χ+", 768, 432, 0, 0, 27, white}},
+        {w.label2[6], {u"=０", 880, 432, 0, 0, 27, white}},
+    };
+    for (const auto& [label, expected] : labels) {
+        const QString caption = QString::fromUtf16(expected.caption);
+        EXPECT_EQ(label->text(), caption);
+        EXPECT_EQ(label->left(), expected.left) << caption;
+        EXPECT_EQ(label->top(), expected.top) << caption;
+        if (expected.width > 0) {
+            EXPECT_EQ(label->width(), expected.width) << caption;
+            EXPECT_EQ(label->height(), expected.height) << caption;
+        } else {
+            EXPECT_GT(label->width(), 0) << caption;
+        }
+        EXPECT_EQ(label->font().pixelSize(), expected.pixels) << caption;
+        EXPECT_TRUE(label->font().bold()) << caption;
+        EXPECT_EQ(label->foreColor(), expected.fore) << caption;
+        EXPECT_FALSE(label->transparent()) << caption;
+        EXPECT_EQ(label->backColor(), darkGreen) << caption;
+    }
+    EXPECT_EQ(colorAt(w.snapshot(), 5, 5), darkGreen);
+}
+
+TEST(Window, StartsWithTheFocusInAAndTabsInTheDesignsOrder) {
+    GraphDriver lesson;
+    auto& w = lesson.window;
+    EXPECT_EQ(w.focusWidget(), w.text1[0]);
+    // Every button enabled, so that none is passed over.
+    lesson.drawLine(u"1"_s, u"2"_s);
+    lesson.drawEquation(u"2"_s, u"-3"_s);
+    w.text1[0]->setFocus();
+    const std::vector<QWidget*> order{w.text1[0],    w.command2,    w.command1,    w.picture1,
+                                      w.command3[1], w.command3[2], w.command3[0], w.command3[3],
+                                      w.command3[4], w.text1[1],    w.command4,    w.command5,
+                                      w.text2[0],    w.text2[1],    w.command6,    w.command7,
+                                      w.command8[0], w.command8[1], w.text1[0]};
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        QTest::keyClick(w.focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(w.focusWidget(), order[i]) << "step " << i;
+    }
+}
+
+TEST(Window, ResetKeepsTheSizeAndReturnsEverythingElseToTheStart) {
+    GraphDriver lesson;
+    auto& w = lesson.window;
+    lesson.click(w.command3[4]); // "最大": 5 pixels per unit
+    const QImage startAtFive = lesson.plane().image();
+    lesson.press({300, 300});
+    lesson.drag({250, 320});
+    lesson.drawLine(u"1"_s, u"2"_s);
+    lesson.drawEquation(u"2"_s, u"-3"_s);
+    lesson.click(w.command8[0]);
+    lesson.press({10, 10}); // held down while the reset is clicked
+    ASSERT_EQ(w.dragging, 1);
+
+    lesson.click(w.command2);
+    EXPECT_EQ(w.pixelsPerUnit, 5);
+    EXPECT_TRUE(w.command3[4]->font().bold());
+    EXPECT_EQ(w.originX, 300);
+    EXPECT_EQ(w.originY, 300);
+    EXPECT_EQ(w.slope, 0);
+    EXPECT_EQ(w.intercept, 0);
+    EXPECT_EQ(w.dragging, 0);
+    EXPECT_EQ(w.linesShown + w.equationShown + w.crossingsShown + w.rootsShown, 0);
+    for (auto* box : {w.text1[0], w.text1[1], w.text2[0], w.text2[1]})
+        EXPECT_TRUE(box->text().isEmpty());
+    EXPECT_EQ(w.focusWidget(), w.text1[0]);
+    EXPECT_EQ(QLineF(w.line1->x1(), w.line1->y1(), w.line1->x2(), w.line1->y2()),
+              QLineF(104, 616, 176, 616));
+    EXPECT_EQ(lesson.plane().image(), startAtFive) << "the bare plane at 5 pixels per unit";
+    EXPECT_EQ(lesson.buttonStates(), "000000");
+    EXPECT_EQ(w.label5[0]->left(), 304);
+    EXPECT_EQ(w.label5[1]->top(), 328);
+}
+
+TEST(Window, QuitEndsTheProgramAtOnce) {
+    EXPECT_EXIT(
+        {
+            GraphDriver lesson;
+            lesson.drawLine(u"1"_s, u"2"_s);
+            lesson.click(lesson.window.command1);
+            std::abort(); // not reached when the click ended the program
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+} // namespace
