@@ -113,6 +113,25 @@ void PictureSurface::line(int flags, double x1, double y1, double x2, double y2,
         notify();
         return;
     }
+    if (drawWidth <= 1 && drawStyle == 2 && alongRowOrColumn) {
+        // A dotted one-pixel line along a row or a column lights every other pixel from its
+        // start, each as a whole pixel of the lesson at any pixel ratio.
+        const int x0 = int(segment.x1()), y0 = int(segment.y1());
+        const int dx = segment.x2() > segment.x1() ? 1 : segment.x2() < segment.x1() ? -1 : 0;
+        const int dy = segment.y2() > segment.y1() ? 1 : segment.y2() < segment.y1() ? -1 : 0;
+        const int length = int(std::max(std::fabs(segment.dx()), std::fabs(segment.dy())));
+        const QRgb rgb = opaqueRgb(penColor);
+        for (int k = 0; k <= length; k += 2) {
+            const int x = x0 + dx * k, y = y0 + dy * k;
+            const int left = int(std::floor(x * ratio)), top = int(std::floor(y * ratio));
+            fillPixels(kept,
+                       QRect(QPoint(left, top), QPoint(int(std::floor((x + 1) * ratio)) - 1,
+                                                      int(std::floor((y + 1) * ratio)) - 1)),
+                       rgb);
+        }
+        notify();
+        return;
+    }
     QPainter painter(&kept);
     preparePainter(painter);
     if (segment.p1() == segment.p2()) {
@@ -138,7 +157,11 @@ void PictureSurface::line(int flags, double x1, double y1, double x2, double y2,
 }
 
 void PictureSurface::circleDirect(double x, double y, double radius) {
-    if (!circleVisible(x, y, radius)) return;
+    // The general way hands every circle to the painter, which clips what is off the
+    // surface; only what the rasterizer cannot take is left out.
+    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(radius) || std::fabs(x) >= farAway ||
+        std::fabs(y) >= farAway || std::fabs(radius) >= farAway)
+        return;
     const QPointF centre(std::round(x * ratio) / ratio, std::round(y * ratio) / ratio);
     QPainter painter(&kept);
     preparePainter(painter);

@@ -61,8 +61,14 @@ TEST(SurfaceLine, WidthAndDottedStyle) {
     int lit = 0;
     for (int x = 10; x < 110; ++x)
         lit += s.pointColor(x, 80) == white;
-    EXPECT_GT(lit, 30);
-    EXPECT_LT(lit, 70);
+    EXPECT_EQ(lit, 50) << "every other pixel";
+    PictureSurface twice(120, 100, 2.0, green);
+    twice.drawStyle = 2;
+    twice.foreColor = white;
+    twice.line(lineStartGiven, 10, 7, 10, 90);
+    EXPECT_EQ(colorAt(twice.image(), 20, 14), white);
+    EXPECT_EQ(colorAt(twice.image(), 21, 15), white) << "a dot is a whole pixel of the lesson";
+    EXPECT_EQ(colorAt(twice.image(), 20, 16), green);
 }
 
 TEST(SurfaceLine, DrawingALineBackInTheBackgroundColourRemovesIt) {
