@@ -21,12 +21,12 @@ constexpr int graphWidth = 15270;
 constexpr int baseHeight = 8010;
 constexpr int tableHeight = 10935;
 
-Label& sentenceLabel(ControlHost& host, const SentenceLabel& spec) {
-    Label& label = host.addLabel(spec.text, twips(spec.left), twips(spec.top), twips(spec.width),
-                                 twips(spec.height));
+Label& sentenceLabel(ControlHost& host, const SentenceLabel& text) {
+    Label& label = host.addLabel(text.text, twips(text.left), twips(text.top), twips(text.width),
+                                 twips(text.height));
     label.setBackColor(olive);
     label.setForeColor(white);
-    label.setFont(lessonFont(spec.points));
+    label.setFont(lessonFont(text.points));
     label.setAutoSize(true);
     return label;
 }
