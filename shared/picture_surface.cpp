@@ -126,7 +126,7 @@ void PictureSurface::line(int flags, double x1, double y1, double x2, double y2,
             const int left = int(std::floor(x * ratio)), top = int(std::floor(y * ratio));
             fillPixels(kept,
                        QRect(QPoint(left, top), QPoint(int(std::floor((x + 1) * ratio)) - 1,
-                                                      int(std::floor((y + 1) * ratio)) - 1)),
+                                                       int(std::floor((y + 1) * ratio)) - 1)),
                        rgb);
         }
         notify();
@@ -159,8 +159,8 @@ void PictureSurface::line(int flags, double x1, double y1, double x2, double y2,
 void PictureSurface::circleDirect(double x, double y, double radius) {
     // The general way hands every circle to the painter, which clips what is off the
     // surface; only what the rasterizer cannot take is left out.
-    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(radius) || std::fabs(x) >= farAway ||
-        std::fabs(y) >= farAway || std::fabs(radius) >= farAway)
+    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(radius) ||
+        std::fabs(x) >= farAway || std::fabs(y) >= farAway || std::fabs(radius) >= farAway)
         return;
     const QPointF centre(std::round(x * ratio) / ratio, std::round(y * ratio) / ratio);
     QPainter painter(&kept);

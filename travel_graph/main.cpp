@@ -3,7 +3,7 @@
 
 int main(int argc, char** argv) {
     lessons::LessonApplication app(argc, argv);
-    travel::TravelWindow window;
+    lessons::travel::TravelWindow window;
     window.show();
     return app.exec();
 }

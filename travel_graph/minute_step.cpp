@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace travel {
+namespace lessons::travel {
 
 namespace {
 
@@ -91,4 +91,4 @@ void TravelWindow::stepMinute(TravelRun& run, int t) {
     }
 }
 
-} // namespace travel
+} // namespace lessons::travel

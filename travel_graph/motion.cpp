@@ -2,7 +2,7 @@
 
 #include "numbers.h"
 
-namespace travel {
+namespace lessons::travel {
 
 namespace {
 
@@ -50,4 +50,4 @@ Placement bicyclePlacement(int t) {
     return p;
 }
 
-} // namespace travel
+} // namespace lessons::travel

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace travel {
+namespace lessons::travel {
 
 /// The last minute of a run; a run shows the minutes 0 to lastMinute.
 inline constexpr int lastMinute = 60;
@@ -34,4 +34,4 @@ inline double single(double value) {
     return double(float(value));
 }
 
-} // namespace travel
+} // namespace lessons::travel

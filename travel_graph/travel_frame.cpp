@@ -1,7 +1,7 @@
 // The reset screen and the empty graph on gamen.
 #include "travel_window.h"
 
-namespace travel {
+namespace lessons::travel {
 
 void TravelWindow::resetScreen() {
     drawTravelFrame();
@@ -61,4 +61,4 @@ void TravelWindow::drawTravelFrame() {
     s.drawWidth = 5;
 }
 
-} // namespace travel
+} // namespace lessons::travel

@@ -5,7 +5,7 @@
 
 #include <utility>
 
-namespace travel {
+namespace lessons::travel {
 
 using lessons::CheckBox;
 using lessons::Color;
@@ -166,4 +166,4 @@ void TravelWindow::buildGraphSide(double devicePixelRatio) {
     end = new CommandButton(*this, QStringLiteral("終了"), QRect(728, 576, 105, 33));
 }
 
-} // namespace travel
+} // namespace lessons::travel

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace travel {
+namespace lessons::travel {
 
 enum class Vehicles { Train, Bicycle, Both };
 
@@ -25,4 +25,4 @@ struct TravelRun {
     GraphPoint bicycleLast = bicycleStart;
 };
 
-} // namespace travel
+} // namespace lessons::travel

@@ -4,7 +4,7 @@
 #include "paced_wait.h"
 #include "travel_window.h"
 
-namespace travel {
+namespace lessons::travel {
 
 namespace {
 
@@ -47,4 +47,4 @@ bool TravelWindow::waitForNext(std::uint64_t generation) {
     return true;
 }
 
-} // namespace travel
+} // namespace lessons::travel

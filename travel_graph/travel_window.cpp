@@ -2,7 +2,7 @@
 
 #include "program.h"
 
-namespace travel {
+namespace lessons::travel {
 
 TravelWindow::TravelWindow(double devicePixelRatio)
     : FormWindow(QStringLiteral("４.関数 (by Vossel)"), 0x008000) {
@@ -78,4 +78,4 @@ void TravelWindow::ab2Click() {
     runTravel(run);
 }
 
-} // namespace travel
+} // namespace lessons::travel

@@ -12,7 +12,7 @@
 #include <array>
 #include <cstdint>
 
-namespace travel {
+namespace lessons::travel {
 
 /// The window of the lesson "関数の利用２": a train and a bicycle travel between two stations,
 /// their markers move along the drawn track and their distances from P grow into a
@@ -128,4 +128,4 @@ private:
     std::uint64_t runGeneration = 0;
 };
 
-} // namespace travel
+} // namespace lessons::travel

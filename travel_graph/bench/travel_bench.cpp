@@ -5,7 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-using namespace travel;
+using namespace lessons::travel;
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace travel {
+namespace lessons::travel {
 
 namespace {
 
@@ -213,4 +213,4 @@ TEST_F(TravelTest, WithEveryBoxUntickedAMinuteMovesOnlyTheMarkersAndTheMinutesDi
 
 } // namespace
 
-} // namespace travel
+} // namespace lessons::travel

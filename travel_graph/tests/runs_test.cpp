@@ -8,7 +8,7 @@
 #include <set>
 #include <vector>
 
-namespace travel {
+namespace lessons::travel {
 
 namespace {
 
@@ -350,4 +350,4 @@ INSTANTIATE_TEST_SUITE_P(Ways, EndDuringARun,
 
 } // namespace
 
-} // namespace travel
+} // namespace lessons::travel

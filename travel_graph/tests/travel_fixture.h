@@ -9,7 +9,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-namespace travel {
+namespace lessons::travel {
 
 inline constexpr lessons::Color ink = 0x000000; // gamen's foreground: the graph's segments
 inline constexpr lessons::Color paleYellow = 0xC0FFFF;
@@ -66,4 +66,4 @@ protected:
     TravelWindow window{1.0};
 };
 
-} // namespace travel
+} // namespace lessons::travel

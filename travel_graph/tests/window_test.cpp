@@ -2,7 +2,7 @@
 // gamen, the markers at their stations and the guides and labels parked.
 #include "travel_fixture.h"
 
-namespace travel {
+namespace lessons::travel {
 
 namespace {
 
@@ -199,4 +199,4 @@ TEST(TravelWindowExit, ClosingTheWindowOrTheQuitButtonEndsTheProgram) {
 
 } // namespace
 
-} // namespace travel
+} // namespace lessons::travel
