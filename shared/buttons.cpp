@@ -1,6 +1,7 @@
 #include "buttons.h"
 
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -36,6 +37,14 @@ void CommandButton::setFace(Color face) {
                                  "QPushButton:disabled { color: #8c8c8c; }"
                                  "QPushButton:focus { border-color: #404040; }")
                       .arg(c.name(), c.darker(140).name()));
+}
+
+void CommandButton::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 CheckBox::CheckBox(QWidget& parent, const QString& caption, const QRect& geometry)

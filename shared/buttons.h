@@ -14,7 +14,8 @@ class QButtonGroup;
 
 namespace lessons {
 
-/// A push button with an optional coloured face. A disabled button gets no click.
+/// A push button with an optional coloured face. A disabled button gets no click. A button
+/// with the focus is clicked by Enter as well as by the space bar.
 class CommandButton : public QPushButton {
 public:
     CommandButton(QWidget& parent, const QString& caption, const QRect& geometry,
@@ -22,6 +23,9 @@ public:
 
     std::function<void()> onClick;
     void setFace(Color face);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 /// A check box whose Click comes with every change of its value, by the user or by code;

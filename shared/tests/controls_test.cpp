@@ -141,10 +141,14 @@ TEST(Buttons, ADisabledButtonGetsNoClick) {
     window.show();
     QTest::mouseClick(&button, Qt::LeftButton);
     EXPECT_EQ(clicks, 1);
+    button.setFocus();
+    QTest::keyClick(&button, Qt::Key_Return);
+    EXPECT_EQ(clicks, 2) << "Enter clicks the button with the focus";
     button.setEnabled(false);
     QTest::mouseClick(&button, Qt::LeftButton);
+    QTest::keyClick(&button, Qt::Key_Return);
     button.click();
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST(Buttons, ACheckBoxClicksOnEveryChangeOfItsValueOnly) {
