@@ -18,16 +18,8 @@ GraphWindow::GraphWindow(double devicePixelRatio)
 
 void GraphWindow::load() {
     picture1->surface.fontSize = 20;
-    originX = 300;
-    originY = 300;
     pixelsPerUnit = 22;
-    slope = 0;
-    intercept = 0;
-    dragging = 0;
-    crossingsShown = 0;
-    rootsShown = 0;
-    linesShown = 0;
-    equationShown = 0;
+    resetState();
     drawPlane();
     disableGraphButtons();
 }
@@ -38,6 +30,17 @@ void GraphWindow::command1Click() {
 
 // The size of the plane stays as chosen.
 void GraphWindow::command2Click() {
+    resetState();
+    // Emptying a box raises its change event, which enables buttons that are disabled below.
+    for (auto* box : {text1[0], text1[1], text2[0], text2[1]})
+        box->setText(QString());
+    text1[0]->setFocus();
+    line1->setEnds(104, 616, 176, 616);
+    drawPlane();
+    disableGraphButtons();
+}
+
+void GraphWindow::resetState() {
     originX = 300;
     originY = 300;
     slope = 0;
@@ -47,13 +50,6 @@ void GraphWindow::command2Click() {
     rootsShown = 0;
     linesShown = 0;
     equationShown = 0;
-    // Emptying a box raises its change event, which enables buttons that are disabled below.
-    for (auto* box : {text1[0], text1[1], text2[0], text2[1]})
-        box->setText(QString());
-    text1[0]->setFocus();
-    line1->setEnds(104, 616, 176, 616);
-    drawPlane();
-    disableGraphButtons();
 }
 
 void GraphWindow::disableGraphButtons() {

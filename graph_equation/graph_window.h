@@ -83,6 +83,8 @@ private:
     void createControls(double devicePixelRatio);
     void connectHandlers();
     void setKeyboardOrder();
+    /// The state of the start, but for the size of the plane.
+    void resetState();
     void disableGraphButtons();
 };
 

@@ -7,12 +7,7 @@ namespace lessons::graph_equation {
 
 namespace {
 
-constexpr Color darkGreen = 0x008000;
-constexpr Color white = 0xFFFFFF;
-constexpr Color yellow = 0x00FFFF;
 constexpr Color planeBack = 0xC0FFFF;
-constexpr Color blue = 0xFF0000;
-constexpr Color red = 0x0000FF;
 
 // A label of the window with the dark green background; a width of 0 sizes it to its text.
 Label* caption(ControlHost& host, const QString& text, QRect place, double points,

@@ -7,7 +7,6 @@ namespace lessons::overlap {
 
 namespace {
 
-constexpr Color graphBack = 0xC0FFFF;
 constexpr double originX = 35;
 constexpr double originY = 380;
 

@@ -7,12 +7,6 @@
 
 namespace lessons::overlap {
 
-namespace {
-
-constexpr Color tableBack = 0xC0FFC0;
-
-} // namespace
-
 void OverlapWindow::drawTableColumn(bool erase) {
     PictureSurface& s = hyo->surface;
     s.foreColor = erase ? tableBack : paletteColor(0);

@@ -8,13 +8,6 @@ namespace lessons::overlap {
 
 namespace {
 
-constexpr Color olive = 0x008080;
-constexpr Color white = 0xFFFFFF;
-constexpr Color black = 0x000000;
-constexpr Color boardGreen = 0x008000;
-constexpr Color tableGreen = 0xC0FFC0;
-constexpr Color graphYellow = 0xC0FFFF;
-
 // The window's outer sizes in twips: the base, and widened or heightened for the panels.
 constexpr int baseWidth = 10070;
 constexpr int graphWidth = 15270;
@@ -126,7 +119,7 @@ void OverlapWindow::createControls(double devicePixelRatio) {
 
 void OverlapWindow::createBoard(double devicePixelRatio) {
     const WindowLayout& layout = scenario->layout();
-    kokuban = new PictureBox(*this, twipsRect(120, 1080, layout.boardWidth, 4455), boardGreen, 0,
+    kokuban = new PictureBox(*this, twipsRect(120, 1080, layout.boardWidth, 4455), darkGreen, 0,
                              devicePixelRatio);
     kokuban->surface.foreColor = white;
     kokuban->surface.fillColor = olive;
@@ -151,7 +144,7 @@ void OverlapWindow::createBoard(double devicePixelRatio) {
 
 void OverlapWindow::createPanels(double devicePixelRatio) {
     frame1 = frame(*this, u"表　ｙ", twipsRect(120, 7440, 7215, 915));
-    hyo = new PictureBox(*this, twipsRect(120, 8520, 9615, 1695), tableGreen, 0, devicePixelRatio);
+    hyo = new PictureBox(*this, twipsRect(120, 8520, 9615, 1695), tableBack, 0, devicePixelRatio);
     hyo->surface.fontSize = 14.25;
     hyo->surface.fontBold = true;
     line3 = &hyo->addLine(8, 56, 632, 56, black, 3);
@@ -159,14 +152,14 @@ void OverlapWindow::createPanels(double devicePixelRatio) {
     for (auto [label, text, left, top] :
          {std::tuple{&label5, u"χ", 8, 16}, {&label7, u"ｙ", 16, 64}}) {
         *label = &hyo->addLabel(QString::fromUtf16(text), left, top);
-        (*label)->setBackColor(tableGreen);
+        (*label)->setBackColor(tableBack);
         (*label)->setFont(lessonFont(24, true));
         (*label)->setAutoSize(true);
     }
 
     frame2 = frame(*this, u"グラフ　ｙ", twipsRect(9840, 60, 5055, 915));
     gamen =
-        new PictureBox(*this, twipsRect(9840, 1080, 5055, 6255), graphYellow, 0, devicePixelRatio);
+        new PictureBox(*this, twipsRect(9840, 1080, 5055, 6255), graphBack, 0, devicePixelRatio);
     gamen->surface.fontSize = 9;
     scenario->addGraphControls(*gamen);
 

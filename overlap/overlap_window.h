@@ -12,6 +12,10 @@
 
 namespace lessons::overlap {
 
+/// The backgrounds of the table and of the graph, in which their erase modes draw.
+inline constexpr Color tableBack = 0xC0FFC0;
+inline constexpr Color graphBack = 0xC0FFFF;
+
 /// The window of a sliding lesson, Form1: the board, the stepping and auto-play buttons, the
 /// graph panel and the value table, all driven by one scenario.
 class OverlapWindow : public FormWindow {

@@ -9,8 +9,6 @@ namespace lessons::overlap {
 
 namespace {
 
-constexpr Color white = 0xFFFFFF;
-
 // The shift of the y text in the table, by x (0 .. 17) and quantity.
 constexpr std::array<std::array<int, 18>, 3> shifts = {{
     {0, -10, 0, -10, 0, -10, -5, -5, -5, -10, 0, -5, 0, -5, 5, 10, 10, 10},

@@ -8,6 +8,15 @@ namespace lessons {
 /// A colour as the lessons write it: &H00BBGGRR (blue, green and red bytes).
 using Color = std::uint32_t;
 
+/// Colours that the window designs name.
+inline constexpr Color black = 0x000000;
+inline constexpr Color white = 0xFFFFFF;
+inline constexpr Color red = 0x0000FF;
+inline constexpr Color blue = 0xFF0000;
+inline constexpr Color yellow = 0x00FFFF;
+inline constexpr Color olive = 0x008080;
+inline constexpr Color darkGreen = 0x008000;
+
 /// The colour of index n of the standard 16-colour palette; indexes outside 0..15 give black.
 Color paletteColor(int index);
 

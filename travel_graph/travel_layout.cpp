@@ -7,24 +7,8 @@
 
 namespace lessons::travel {
 
-using lessons::CheckBox;
-using lessons::Color;
-using lessons::CommandButton;
-using lessons::Frame;
-using lessons::Label;
-using lessons::lessonFont;
-using lessons::LineControl;
-using lessons::ShapeControl;
-using lessons::TextBox;
-
 namespace {
 
-constexpr Color white = 0xFFFFFF;
-constexpr Color black = 0x000000;
-constexpr Color darkGreen = 0x008000;
-constexpr Color red = 0x0000FF;
-constexpr Color blue = 0xFF0000;
-constexpr Color olive = 0x008080;
 constexpr Color timeGuideGreen = 0x00C000;
 
 Label& autoLabel(lessons::ControlHost& host, const QString& text, double left, double top,
