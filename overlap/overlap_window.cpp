@@ -125,12 +125,14 @@ void OverlapWindow::createBoard(double devicePixelRatio) {
     kokuban->surface.fillColor = olive;
     kokuban->surface.drawWidth = 3;
 
-    line1 = &kokuban->addLine(layout.line1[0], layout.line1[1], layout.line1[2], layout.line1[3],
-                              white, 5);
+    // The picture of ℓ lies beneath line ℓ: where they meet, its green background would cut
+    // a notch in the line.
     image1 = &kokuban->addImage(layout.image1Left, layout.image1Top);
     PictureSurface picture(23, 33, kokuban->surface.devicePixelRatio());
     drawScriptL(picture);
     image1->setPicture(picture);
+    line1 = &kokuban->addLine(layout.line1[0], layout.line1[1], layout.line1[2], layout.line1[3],
+                              white, 5);
     line5 = &kokuban->addLine(168, 320, 192, 320, 0xC00000, 5);
     for (int i = 0; i < 9; ++i) {
         Label& label = kokuban->addLabel(QString(QChar(u'A' + i)), 240 + 32 * i, 312, 17, 25);

@@ -1,7 +1,9 @@
 // The triangle lesson: its board, labels, run, graph and table, on the shared lesson shell.
 #include "lesson_driver.h"
+#include "script_l.h"
 #include "triangle_scenario.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace lessons;
@@ -47,6 +49,46 @@ TEST_P(GapBoard, ColoursEveryRegionOfThePhase) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, GapBoard, testing::Values(1.0, 2.0));
+
+class GapLineL : public testing::TestWithParam<double> {};
+
+// Image1 sits on line ℓ: the line stays whole over it, and below the line the picture shows
+// the script ℓ as drawn.
+TEST_P(GapLineL, LiesWholeOverThePictureOfL) {
+    const double ratio = GetParam();
+    LessonDriver lesson(triangle(), ratio);
+    const QImage seen = renderAt(*lesson.window.kokuban, ratio);
+    for (int y = 248; y <= 252; ++y)
+        EXPECT_EQ(ShownColor{colorAtLogical(seen, 600, y)}, ShownColor{white}) << y;
+    // Over the picture the line covers the same device rows as at x = 600, where nothing
+    // else lies on it.
+    int lineRows = 0;
+    for (int y = int(245 * ratio); y < int(256 * ratio); ++y) {
+        if (colorAt(seen, int(600 * ratio), y) != white) continue;
+        ++lineRows;
+        for (int x = int(8 * ratio); x < int(31 * ratio); ++x)
+            EXPECT_EQ(ShownColor{colorAt(seen, x, y)}, ShownColor{white})
+                << "line ℓ at device pixel (" << x << ", " << y << ")";
+    }
+    EXPECT_GE(lineRows, int(5 * ratio));
+
+    PictureSurface picture(23, 33, ratio);
+    drawScriptL(picture);
+    const QImage& glyph = picture.image();
+    const int left = int(8 * ratio), top = int(250 * ratio);
+    int glyphPixels = 0;
+    for (int y = int(std::ceil(253 * ratio)); y < top + glyph.height(); ++y) {
+        for (int x = left; x < left + glyph.width(); ++x) {
+            const Color drawn = colorAt(glyph, x - left, y - top);
+            ASSERT_EQ(ShownColor{colorAt(seen, x, y)}, ShownColor{drawn})
+                << "device pixel (" << x << ", " << y << ")";
+            glyphPixels += drawn == white;
+        }
+    }
+    EXPECT_GT(glyphPixels, 40 * ratio * ratio) << "the stroke of ℓ shows";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, GapLineL, testing::Values(1.0, 1.5, 2.0));
 
 TEST(GapBoard, StartsWithTheSquareAndTheTriangleOnRow250) {
     LessonDriver lesson(triangle());

@@ -4,6 +4,8 @@
 
 #include <QImage>
 #include <QString>
+#include <QWidget>
+#include <cmath>
 #include <ostream>
 
 namespace lessons {
@@ -11,6 +13,23 @@ namespace lessons {
 /// The colour of a pixel of an image, as the lessons write colours.
 inline Color colorAt(const QImage& image, int x, int y) {
     return fromQRgb(image.pixel(x, y));
+}
+
+/// What a person sees of a widget and its children at a device pixel ratio, whatever the
+/// ratio of the screen the tests run on.
+inline QImage renderAt(QWidget& widget, double ratio) {
+    QImage image(int(std::ceil(widget.width() * ratio)), int(std::ceil(widget.height() * ratio)),
+                 QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::magenta);
+    widget.render(&image);
+    return image;
+}
+
+/// The colour of the logical pixel (x, y) of an image, read from its top-left device pixel.
+inline Color colorAtLogical(const QImage& image, int x, int y) {
+    const double r = image.devicePixelRatio();
+    return colorAt(image, int(std::floor(x * r)), int(std::floor(y * r)));
 }
 
 /// Colours print as &H00BBGGRR in test failures.
