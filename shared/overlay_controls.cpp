@@ -21,6 +21,16 @@ bool placeable(double x, double y, double w, double h) {
            std::fabs(w) < farAway && std::fabs(h) < farAway;
 }
 
+// A position becomes a pixel of the host: the nearest whole pixel, a half going to the even
+// one. Far or non-finite values stay as they are, to be clipped or left out.
+double wholePixel(double v) {
+    return std::nearbyint(v);
+}
+
+QRectF wholePixels(double x, double y, double w, double h) {
+    return QRectF(wholePixel(x), wholePixel(y), wholePixel(w), wholePixel(h));
+}
+
 int flagsOf(Label::Align align) {
     switch (align) {
     case Label::Align::Center:
@@ -101,7 +111,7 @@ void Label::fitToText() {
 
 void Label::paint(QPainter& painter) const {
     if (!placeable(x, y, w, h)) return;
-    const QRectF area(x, y, w, h);
+    const QRectF area = wholePixels(x, y, w, h);
     if (opaque) painter.fillRect(area, toQColor(back));
     painter.setFont(face);
     painter.setPen(toQColor(fore));
@@ -140,7 +150,7 @@ void LineControl::setStyle(Style s) {
 }
 
 void LineControl::paint(QPainter& painter) const {
-    QLineF segment(ax, ay, bx, by);
+    QLineF segment(wholePixel(ax), wholePixel(ay), wholePixel(bx), wholePixel(by));
     if (segment.p1() == segment.p2()) return;
     const QRect bounds = painter.window();
     const double margin = lineWidth + 2;
@@ -195,10 +205,10 @@ void ShapeControl::paint(QPainter& painter) const {
         painter.setPen(Qt::NoPen);
     }
     // The border lies inside the shape's bounds, as wide as it is.
-    QRectF area(x, y, w, h);
+    QRectF area = wholePixels(x, y, w, h);
     if (bordered) {
         const double bw = std::max(1, borderWidth);
-        area = QRectF(x + (bw - 1) / 2.0, y + (bw - 1) / 2.0, w - bw, h - bw);
+        area.adjust((bw - 1) / 2.0, (bw - 1) / 2.0, -(bw + 1) / 2.0, -(bw + 1) / 2.0);
     }
     if (kind == Kind::Oval)
         painter.drawEllipse(area);
@@ -220,7 +230,7 @@ QSize ImageControl::size() const {
 
 void ImageControl::paint(QPainter& painter) const {
     if (picture.isNull() || !placeable(x, y, 0, 0)) return;
-    painter.drawImage(QPointF(x, y), picture);
+    painter.drawImage(QPointF(wholePixel(x), wholePixel(y)), picture);
 }
 
 } // namespace lessons

@@ -48,6 +48,14 @@ void fillPixels(QImage& image, QRect area, QRgb colour) {
     }
 }
 
+// The device rows (or columns) that a pen of the given width covers when it runs through
+// the logical coordinate c: those whose centres lie inside it, a centre on its far edge
+// counting in.
+std::pair<int, int> penSpan(double c, int width, double ratio) {
+    const double half = width * ratio / 2;
+    return {int(std::floor(c * ratio - half - 0.5)) + 1, int(std::floor(c * ratio + half - 0.5))};
+}
+
 QFont surfaceFont(double points, bool bold) {
     QFont font = lessonFont(points, bold);
     // Printing a text again in the background colour must remove every pixel of it.
@@ -132,17 +140,15 @@ void PictureSurface::line(int flags, double x1, double y1, double x2, double y2,
         notify();
         return;
     }
+    if (segment.p1() == segment.p2() && drawWidth > 1) {
+        paintDot(segment.p1(), opaqueRgb(penColor));
+        notify();
+        return;
+    }
     QPainter painter(&kept);
     preparePainter(painter);
     if (segment.p1() == segment.p2()) {
-        // A line of no length leaves a dot of the pen's width.
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(toQColor(penColor));
-        const double r = std::max(1, drawWidth) / 2.0;
-        if (drawWidth <= 1)
-            painter.fillRect(QRectF(segment.p1(), QSizeF(1, 1)), toQColor(penColor));
-        else
-            painter.drawEllipse(segment.p1(), r, r);
+        painter.fillRect(QRectF(segment.p1(), QSizeF(1, 1)), toQColor(penColor));
     } else {
         // A solid line covers the same pixels whichever way it is drawn, so drawing it again
         // from its end to its start in the background colour removes it.
@@ -154,6 +160,22 @@ void PictureSurface::line(int flags, double x1, double y1, double x2, double y2,
     }
     painter.end();
     notify();
+}
+
+void PictureSurface::paintDot(QPointF centre, QRgb colour) {
+    // A line of no length leaves a round dot as wide as the pen: it spans the device rows and
+    // columns that a line of this width through the point covers, and is rounded within them.
+    const auto [left, right] = penSpan(centre.x(), drawWidth, ratio);
+    const auto [top, bottom] = penSpan(centre.y(), drawWidth, ratio);
+    const double rx = (right - left + 1) / 2.0, ry = (bottom - top + 1) / 2.0;
+    const double cx = left + rx, cy = top + ry;
+    for (int y = top; y <= bottom; ++y) {
+        const double v = (y + 0.5 - cy) / ry;
+        const double reach = rx * std::sqrt(std::max(0.0, 1 - v * v));
+        // The pixels of this row whose centres lie within the dot.
+        const int from = int(std::ceil(cx - reach - 0.5)), to = int(std::floor(cx + reach - 0.5));
+        fillPixels(kept, QRect(QPoint(from, y), QPoint(to, y)), colour);
+    }
 }
 
 void PictureSurface::circleDirect(double x, double y, double radius) {

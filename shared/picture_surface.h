@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPointF>
 #include <QString>
 #include <cmath>
 #include <functional>
@@ -86,6 +87,7 @@ private:
     static constexpr double farAway = 1e6;
 
     void notify();
+    void paintDot(QPointF centre, QRgb colour);
     const Stamp& stampFor(double radius);
     void stampCircle(double x, double y, double radius);
     bool circleVisible(double x, double y, double radius) const {

@@ -61,6 +61,48 @@ TEST(OverlayControls, BadPositionsAreIgnored) {
     SUCCEED();
 }
 
+struct WholePixelRow {
+    double value;
+    int whole; // the nearest whole pixel, a half going to the even one
+};
+
+class OverlayPlacement : public testing::TestWithParam<double> {};
+
+// A marker's Top, a guide's row and a label's place become the nearest whole pixel, at any
+// device pixel ratio.
+TEST_P(OverlayPlacement, PaintsAtTheNearestWholePixel) {
+    const double ratio = GetParam();
+    FormWindow window(QStringLiteral("t"), green);
+    window.setClientSize(120, 600);
+    auto& marker = window.addShape(ShapeControl::Kind::Rectangle, 10, 0, 34, 58);
+    marker.setFill(0xFFFF00);
+    marker.setBorder(0x400000);
+    auto& guide = window.addLine(60, 0, 110, 0, blue, 3);
+    auto& label = window.addLabel(QStringLiteral("8"), 80, 0, 17, 25);
+    label.setForeColor(white);
+    const auto place = [&](double x, double y) {
+        marker.setTop(y);
+        guide.setEnds(x, y, x + 40, y);
+        label.move(x + 20, y - 30);
+        return renderAt(window, ratio);
+    };
+    const WholePixelRow rows[] = {{471.96, 472}, {408.8, 409}, {400.88, 401}, {139.04, 139},
+                                  {471.5, 472},  {470.5, 470}, {109.5, 110}};
+    for (const auto& [value, whole] : rows) {
+        const QImage seen = place(60 + (value - whole), value);
+        EXPECT_TRUE(seen == place(60, whole)) << value << " shows as " << whole;
+        if (ratio != 1) continue;
+        EXPECT_EQ(colorAt(seen, 20, whole - 1), green) << value;
+        EXPECT_EQ(colorAt(seen, 20, whole), Color(0x400000)) << value << ": the marker's top";
+        EXPECT_EQ(colorAt(seen, 20, whole + 1), Color(0xFFFF00)) << value;
+        for (int y = whole - 2; y <= whole + 2; ++y)
+            EXPECT_EQ(colorAt(seen, 80, y), std::abs(y - whole) <= 1 ? blue : green)
+                << value << ": the guide three pixels wide at row " << y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, OverlayPlacement, testing::Values(1.0, 1.5, 2.0));
+
 TEST(PictureBox, KeepsItsImageAtTheDevicePixelRatio) {
     FormWindow window(QStringLiteral("t"), 0x008080);
     PictureBox box(window, QRect(0, 0, 100, 50), green, 2, 2.0);

@@ -116,12 +116,68 @@ TEST(SurfaceLine, RowsAndColumnsCoverWhatTheGeneralPainterCovers) {
     }
 }
 
-TEST(SurfaceLine, ZeroLengthLeavesADot) {
+// The device pixels of an image in a colour: their bounding box and their number.
+struct Inked {
+    QRect box;
+    int count = 0;
+};
+
+Inked inkedIn(const QImage& image, Color colour) {
+    Inked inked;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (colorAt(image, x, y) == colour) {
+                inked.box |= QRect(x, y, 1, 1);
+                ++inked.count;
+            }
+    return inked;
+}
+
+class SurfaceDot : public testing::TestWithParam<double> {};
+
+// A line of no length leaves a round dot as wide as its pen: the dot spans the rows of a
+// horizontal line and the columns of a vertical line of that pen through the same point.
+TEST_P(SurfaceDot, IsRoundAndAsWideAsTheLinesOfItsPen) {
+    const double ratio = GetParam();
+    for (int width : {2, 3, 5}) {
+        auto dot = board(ratio), across = board(ratio), down = board(ratio);
+        for (auto* s : {&dot, &across, &down})
+            s->drawWidth = width;
+        dot.line(lineStartGiven, 50, 40, 50, 40);
+        across.line(lineStartGiven, 30, 40, 70, 40);
+        down.line(lineStartGiven, 50, 20, 50, 60);
+        const Inked d = inkedIn(dot.image(), white);
+        const Inked rows = inkedIn(across.image(), white), columns = inkedIn(down.image(), white);
+        EXPECT_EQ(d.box.top(), rows.box.top()) << width;
+        EXPECT_EQ(d.box.bottom(), rows.box.bottom()) << width;
+        EXPECT_EQ(d.box.left(), columns.box.left()) << width;
+        EXPECT_EQ(d.box.right(), columns.box.right()) << width;
+        // Round: the same when mirrored either way and, from five device pixels across, with
+        // the corners of its box empty and about π/4 of the box inked.
+        const QImage inside = dot.image().copy(d.box);
+        EXPECT_TRUE(inside == inside.mirrored(true, false)) << width;
+        EXPECT_TRUE(inside == inside.mirrored(false, true)) << width;
+        const int area = d.box.width() * d.box.height();
+        if (d.box.width() >= 5) {
+            EXPECT_EQ(colorAt(dot.image(), d.box.left(), d.box.top()), green) << width;
+            EXPECT_GT(d.count, 0.7 * area) << width;
+            EXPECT_LT(d.count, 0.9 * area) << width;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, SurfaceDot, testing::Values(1.0, 1.5, 2.0));
+
+TEST(SurfaceDot, OfAPenFivePixelsWideIsFivePixelsAcross) {
     auto s = board();
     s.drawWidth = 5;
     s.line(lineStartGiven, 50, 50, 50, 50);
-    EXPECT_EQ(s.pointColor(50, 50), white);
-    EXPECT_EQ(s.pointColor(60, 50), green);
+    const Inked d = inkedIn(s.image(), white);
+    EXPECT_EQ(d.box, QRect(48, 48, 5, 5));
+    EXPECT_EQ(d.count, 21) << "the corners of its box stay empty";
+    s.drawWidth = 1;
+    s.line(lineStartGiven, 10, 10, 10, 10);
+    EXPECT_EQ(inkedIn(s.image(), white).count, 22) << "a pen one pixel wide leaves one pixel";
 }
 
 class SurfaceFill : public testing::TestWithParam<double> {};
