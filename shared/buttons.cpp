@@ -31,12 +31,16 @@ CommandButton::CommandButton(QWidget& parent, const QString& caption, const QRec
 
 void CommandButton::setFace(Color face) {
     const QColor c = toQColor(face);
+    // Disabled, the face keeps its hue but is washed halfway to white, and the caption and a
+    // flat border are dimmed close to it: the button reads as out of use at a glance.
+    const QColor washed((c.red() + 255) / 2, (c.green() + 255) / 2, (c.blue() + 255) / 2);
     setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black;"
                                  " border: 2px outset %2; }"
                                  "QPushButton:pressed { border-style: inset; }"
-                                 "QPushButton:disabled { color: #8c8c8c; }"
-                                 "QPushButton:focus { border-color: #404040; }")
-                      .arg(c.name(), c.darker(140).name()));
+                                 "QPushButton:disabled { background-color: %3; color: %4;"
+                                 " border: 2px solid %5; }")
+                      .arg(c.name(), c.darker(140).name(), washed.name(),
+                           QColor(0x99, 0x99, 0x99).name(), washed.darker(115).name()));
 }
 
 void CommandButton::keyPressEvent(QKeyEvent* event) {
@@ -94,9 +98,9 @@ protected:
         const QRect textArea(indicator + 1 + gap, 0, width() - indicator - 1 - gap, height());
         painter.drawText(textArea, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWrapAnywhere, text());
         if (hasFocus()) {
+            // The caption fills the button, so the focus frames the button whole.
             QStyleOptionFocusRect focus;
             focus.initFrom(this);
-            focus.rect = textArea.adjusted(-1, 1, 0, -1);
             style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
         }
     }

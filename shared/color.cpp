@@ -1,6 +1,8 @@
 #include "color.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace lessons {
 
@@ -15,6 +17,23 @@ Color paletteColor(int index) {
 
 QColor toQColor(Color color) {
     return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
+}
+
+namespace {
+
+// The light a screen gives off for a colour, from 0 (black) to 1 (white), as sRGB defines it.
+double relativeLuminance(const QColor& c) {
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+} // namespace
+
+double contrastRatio(const QColor& a, const QColor& b) {
+    const double la = relativeLuminance(a), lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 Color fromQRgb(QRgb rgb) {

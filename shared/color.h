@@ -21,6 +21,9 @@ inline constexpr Color darkGreen = 0x008000;
 Color paletteColor(int index);
 
 QColor toQColor(Color color);
+/// How far apart two colours stand in lightness: the ratio of their relative luminances, each
+/// plus 0.05, from 1 (the same) to 21 (black and white).
+double contrastRatio(const QColor& a, const QColor& b);
 Color fromQRgb(QRgb rgb);
 
 } // namespace lessons

@@ -1,5 +1,7 @@
 #include "control_host.h"
 
+#include "lesson_style.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -60,6 +62,16 @@ void ControlHost::paintEvent(QPaintEvent* event) {
         painter.save();
         control->paint(painter);
         painter.restore();
+    }
+    if (hasFocus()) {
+        // The picture may have lines of any colour along its edges, so the focus frame has a
+        // second ring inside it in the other colour, which sets it apart from them.
+        const QColor outer = LessonStyle::focusFrameColor({toQColor(background)});
+        const QColor inner = outer == QColor(Qt::black) ? QColor(Qt::white) : QColor(Qt::black);
+        const int w = LessonStyle::focusFrameWidth;
+        painter.setClipping(false);
+        LessonStyle::drawFocusFrame(painter, rect(), outer);
+        LessonStyle::drawFocusFrame(painter, rect().adjusted(w, w, -w, -w), inner);
     }
 }
 

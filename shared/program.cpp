@@ -2,8 +2,8 @@
 
 #include "event_clock.h"
 #include "lesson_font.h"
+#include "lesson_style.h"
 
-#include <QStyleFactory>
 #include <cstdio>
 #include <cstdlib>
 
@@ -50,7 +50,7 @@ std::uint32_t tickCount() {
 LessonApplication::LessonApplication(int& argc, char** argv)
     : QApplication(prepareScaling(argc), argv) {
     installFontSubstitutes();
-    setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    setStyle(new LessonStyle);
     setFont(defaultLessonFont());
 }
 

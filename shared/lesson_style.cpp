@@ -1,0 +1,115 @@
+#include "lesson_style.h"
+
+#include "color.h"
+
+#include <QPainter>
+#include <QPushButton>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <algorithm>
+
+namespace lessons {
+
+namespace {
+
+// The colour a control's focus frame lies on: a push button's face, else the control's
+// background.
+QColor colourBehind(const QStyleOption& option, const QWidget* widget) {
+    const bool pushButton = qobject_cast<const QPushButton*>(widget) != nullptr;
+    return option.palette.color(pushButton ? QPalette::Button : QPalette::Window);
+}
+
+bool bareButton(const QStyleOptionButton& button) {
+    return button.text.isEmpty() && button.icon.isNull();
+}
+
+} // namespace
+
+LessonStyle::LessonStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+QColor LessonStyle::focusFrameColor(std::initializer_list<QColor> neighbours) {
+    const auto leastContrast = [&](const QColor& c) {
+        double least = 21;
+        for (const QColor& n : neighbours)
+            least = std::min(least, contrastRatio(c, n));
+        return least;
+    };
+    const QColor dark(Qt::black), light(Qt::white);
+    return leastContrast(dark) >= leastContrast(light) ? dark : light;
+}
+
+void LessonStyle::drawFocusFrame(QPainter& painter, const QRect& area, const QColor& colour) {
+    const int w = std::min({focusFrameWidth, area.width() / 2, area.height() / 2});
+    if (w <= 0) return;
+    painter.fillRect(QRect(area.left(), area.top(), area.width(), w), colour);
+    painter.fillRect(QRect(area.left(), area.bottom() - w + 1, area.width(), w), colour);
+    painter.fillRect(QRect(area.left(), area.top() + w, w, area.height() - 2 * w), colour);
+    painter.fillRect(QRect(area.right() - w + 1, area.top() + w, w, area.height() - 2 * w), colour);
+}
+
+void LessonStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                QPainter* painter, const QWidget* widget) const {
+    if (element == PE_FrameFocusRect) {
+        // Shown whenever the control has the focus, whether it came by the keyboard or not.
+        drawFocusFrame(*painter, option->rect, focusFrameColor({colourBehind(*option, widget)}));
+        return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    if (element == PE_PanelLineEdit && (option->state & State_HasFocus)) {
+        // A text box inside a combo box has no frame of its own; the combo box shows the focus.
+        const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+        if (frame && frame->lineWidth > 0)
+            drawFocusFrame(*painter, option->rect,
+                           focusFrameColor({option->palette.color(QPalette::Base)}));
+    }
+}
+
+void LessonStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                              const QWidget* widget) const {
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+    if (!button || !(option->state & State_HasFocus)) {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        return;
+    }
+    if (element == CE_PushButton) {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        drawFocusFrame(*painter,
+                       baseStyle()->subElementRect(SE_PushButtonFocusRect, option, widget),
+                       focusFrameColor({option->palette.color(QPalette::Button)}));
+        return;
+    }
+    if (element == CE_CheckBox || element == CE_RadioButton) {
+        QStyleOptionButton plain = *button;
+        plain.state &= ~State_HasFocus;
+        QProxyStyle::drawControl(element, &plain, painter, widget);
+        const bool check = element == CE_CheckBox;
+        const QColor back = option->palette.color(QPalette::Window);
+        if (bareButton(*button)) {
+            // A box without a caption gets the frame on its own edge, between its white inside
+            // and the background.
+            const QRect box = baseStyle()->subElementRect(
+                check ? SE_CheckBoxIndicator : SE_RadioButtonIndicator, option, widget);
+            drawFocusFrame(*painter, box,
+                           focusFrameColor({back, option->palette.color(QPalette::Base)}));
+        } else {
+            // A caption is framed around, not across.
+            const int m = focusFrameWidth;
+            const QRect caption = baseStyle()->subElementRect(
+                check ? SE_CheckBoxFocusRect : SE_RadioButtonFocusRect, option, widget);
+            drawFocusFrame(*painter, caption.adjusted(-m, -m, m, m).intersected(option->rect),
+                           focusFrameColor({back}));
+        }
+        return;
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+void LessonStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                     QPainter* painter, const QWidget* widget) const {
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    if (control == CC_ComboBox && (option->state & State_HasFocus))
+        drawFocusFrame(*painter, option->rect,
+                       focusFrameColor({option->palette.color(QPalette::Base)}));
+}
+
+} // namespace lessons

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QProxyStyle>
+#include <initializer_list>
+
+namespace lessons {
+
+/// The look of every control of the lessons: the Fusion style, with the keyboard focus shown
+/// on every control that takes it as a solid frame focusFrameWidth pixels wide, black or
+/// white, whichever stands out more from the colour it lies on.
+class LessonStyle : public QProxyStyle {
+public:
+    LessonStyle();
+
+    static constexpr int focusFrameWidth = 2;
+
+    /// Black or white, whichever stands out more from every one of the colours that a focus
+    /// frame lies between.
+    static QColor focusFrameColor(std::initializer_list<QColor> neighbours);
+    /// Paints a focus frame along the inside of area.
+    static void drawFocusFrame(QPainter& painter, const QRect& area, const QColor& colour);
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget = nullptr) const override;
+};
+
+} // namespace lessons
