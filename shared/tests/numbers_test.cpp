@@ -43,8 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{12345678, Precision::Single, u" 1.234568E+07"},
         TextCase{0.75, Precision::Single, u" .75"}, TextCase{1e300, Precision::Double, u" 1E+300"},
         TextCase{0.00001, Precision::Double, u" .00001"},
-        TextCase{std::numeric_limits<double>::max(), Precision::Double,
-                 u" 1.79769313486232E+308"},
+        TextCase{std::numeric_limits<double>::max(), Precision::Double, u" 1.79769313486232E+308"},
         // Finite doubles beyond the single range are infinite in single precision.
         TextCase{double(std::numeric_limits<float>::max()), Precision::Single, u" 3.402823E+38"},
         TextCase{1e39, Precision::Single, u" Infinity"},
