@@ -106,16 +106,16 @@ TEST(SlideAutoPlay, ReadsTheSpeedAfreshForEveryWait) {
     EXPECT_EQ(w.movingX, 428) << "a speed without a number gives no waits and the run goes on";
 }
 
-TEST(SlideAutoPlay, AtTheEndMakesNoStepAndSaturatesHugeSpeeds) {
+TEST(SlideAutoPlay, AtTheEndMakesNoStepAndTakesHugeSpeedsAsTenSeconds) {
     LessonDriver lesson(trapezoid());
     auto& w = lesson.window;
     lesson.forward(40);
     const QImage board = w.kokuban->surface.image();
-    lesson.clock.stepPerPump = 1'000'000'000;
+    lesson.clock.stepPerPump = 1000;
     w.combo1->setText(QStringLiteral("99999999999"));
     lesson.click(w.jidou);
-    EXPECT_EQ(lesson.clock.waits(), std::vector<std::int64_t>{2147483647})
-        << "the first wait saturates, and no step follows at the end";
+    EXPECT_EQ(lesson.clock.waits(), std::vector<std::int64_t>{10000})
+        << "the first wait lasts 10 s at most, and no step follows at the end";
     EXPECT_EQ(w.kokuban->surface.image(), board);
     EXPECT_EQ(lesson.buttonStates(), "11110");
 }

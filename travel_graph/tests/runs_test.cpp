@@ -1,6 +1,7 @@
 // The six runs: the pause after each minute, the manual handshake with 次, check boxes and
 // buttons pressed during a run, and quitting in the middle of one.
 #include "numbers.h"
+#include "paced_wait.h"
 #include "travel_fixture.h"
 
 #include <algorithm>
@@ -105,24 +106,30 @@ void PrintTo(const PauseRow& row, std::ostream* out) {
 
 class Pause : public TravelTest, public testing::WithParamInterface<PauseRow> {};
 
-TEST_P(Pause, IsTheLeadingNumberRoundedHalfToEvenAndHeldInTheInt32Range) {
+// A pause asked for beyond 10 seconds lasts 10 seconds; the number read stays as it was.
+TEST_P(Pause, IsTheLeadingNumberRoundedHalfToEvenAndNeverLongerThanTenSeconds) {
     const PauseRow row = GetParam();
     typePause(QString::fromUtf8(row.text));
     EXPECT_EQ(window.pauseMilliseconds(), row.ms);
+    const std::int64_t lasts = std::min(row.ms, lessons::longestPacedWait);
     // Large steps keep the pumps of the longest pauses few.
-    clock.stepPerPump = std::max<std::int64_t>(1, row.ms / 3);
+    clock.stepPerPump = std::max<std::int64_t>(1, lasts / 3);
     click(window.a1);
-    EXPECT_EQ(clock.waits(), std::vector<std::int64_t>(61, row.ms)) << "one after every minute";
-    EXPECT_GE(clock.now, 61 * std::int64_t(row.ms));
+    EXPECT_EQ(clock.waits(), std::vector<std::int64_t>(61, lasts)) << "one after every minute";
+    EXPECT_GE(clock.now, 61 * lasts);
+    EXPECT_LT(clock.now, 61 * (lasts + 2 * clock.stepPerPump));
     EXPECT_EQ(window.Text1->text(), minuteText(60));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, Pause,
     testing::Values(PauseRow{"100.5", 100}, PauseRow{"101.5", 102}, PauseRow{"250", 250},
-                    PauseRow{"10", 10}, PauseRow{" 7.5ms", 8},
+                    PauseRow{"10", 10}, PauseRow{" 7.5ms", 8}, PauseRow{"100", 100},
+                    PauseRow{"10000", 10000}, PauseRow{"10001", 10001},
                     PauseRow{"1e12", std::numeric_limits<std::int32_t>::max()},
-                    PauseRow{"99999999999", std::numeric_limits<std::int32_t>::max()}));
+                    PauseRow{"99999999999", std::numeric_limits<std::int32_t>::max()},
+                    PauseRow{"99999999999999999999", std::numeric_limits<std::int32_t>::max()},
+                    PauseRow{"1e400", std::numeric_limits<std::int32_t>::max()}));
 
 TEST_F(TravelTest, APauseBelowTheInt32RangeSaturatesAndGivesNoPause) {
     typePause(QStringLiteral("-99999999999"));
