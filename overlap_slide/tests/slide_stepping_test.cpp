@@ -1,5 +1,6 @@
 // Stepping and auto-play of the trapezoid lesson, driven through its buttons.
 #include "lesson_driver.h"
+#include "lesson_shell_test.h"
 #include "trapezoid_scenario.h"
 
 #include <gtest/gtest.h>
@@ -159,5 +160,9 @@ TEST(SlideAutoPlay, QuittingOrClosingEndsTheProgramDuringARun) {
             testing::ExitedWithCode(0), "");
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Trapezoid, LessonShell,
+                         testing::Values(ShellLesson{"trapezoid", trapezoid, 40, 34, " 17.0"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

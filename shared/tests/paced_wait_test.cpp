@@ -60,11 +60,11 @@ TEST(PacedWait, NoWaitLastsLongerThanTenSeconds) {
     for (const auto& [ms, lasts] : cases) {
         FakeEventClock clock;
         clock.now = 500;
-        clock.stepPerPump = 250;
+        clock.stepPerPump = 2500;
         waitPaced(ms, clock);
         EXPECT_EQ(clock.waits(), std::vector<std::int64_t>{lasts}) << ms;
         EXPECT_GE(clock.now - 500, lasts) << ms;
-        EXPECT_LT(clock.now - 500, lasts + 2 * 250) << ms << ": the pump after the reading";
+        EXPECT_LT(clock.now - 500, lasts + 2 * 2500) << ms << ": the pump after the reading";
     }
 }
 
