@@ -3,6 +3,9 @@
 #include "numbers.h"
 #include "paced_wait.h"
 #include "travel_window.h"
+#include "wait_depth.h"
+
+#include <utility>
 
 namespace lessons::travel {
 
@@ -15,6 +18,19 @@ constexpr std::int64_t idlePumpMilliseconds = 1000;
 
 std::int32_t TravelWindow::pauseMilliseconds() const {
     return lessons::roundToInt32(lessons::leadingNumber(Combo1->text()));
+}
+
+void TravelWindow::requestRun(const TravelRun& run) {
+    requestedRun = run;
+    // The run under way, if any, sees this when its wait returns to it, and ends.
+    ++runGeneration;
+    if (playingRuns) return;
+    playingRuns = true;
+    while (requestedRun) {
+        TravelRun next = *std::exchange(requestedRun, std::nullopt);
+        runTravel(next);
+    }
+    playingRuns = false;
 }
 
 void TravelWindow::runTravel(TravelRun& run) {
@@ -38,6 +54,7 @@ bool TravelWindow::waitForNext(std::uint64_t generation) {
         return true;
     }
     tugihe->setEnabled(true);
+    const lessons::WaitDepth depth;
     // resetScreen leaves nextRequested at 1, so minute 0 goes on to minute 1 after one pump.
     do {
         clock->pump(clock->milliseconds() + idlePumpMilliseconds);

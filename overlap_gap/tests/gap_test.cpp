@@ -1,5 +1,6 @@
 // The triangle lesson: its board, labels, run, graph and table, on the shared lesson shell.
 #include "lesson_driver.h"
+#include "lesson_shell_test.h"
 #include "triangle_scenario.h"
 
 #include <gtest/gtest.h>
@@ -221,5 +222,9 @@ TEST(GapPanels, EachQuantityPlotsAndTabulatesItsArea) {
         for (int x = 72; x < 250; ++x)
             ASSERT_EQ(colorAt(seen, x, y), Color(0xC0FFFF)) << x << "," << y;
 }
+
+INSTANTIATE_TEST_SUITE_P(Triangle, LessonShell,
+                         testing::Values(ShellLesson{"triangle", triangle, 0, 26, " 13.0"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
