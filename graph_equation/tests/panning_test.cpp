@@ -12,6 +12,7 @@ namespace {
 
 constexpr Color black = 0x000000;
 constexpr Color blue = 0xFF0000;
+constexpr Color red = 0x0000FF;
 constexpr int smallIndex = 0, largeIndex = 2, largestIndex = 4;
 
 QLineF ends(const LineControl& line) {
@@ -109,17 +110,84 @@ TEST(SizeButtons, ReplayBothPanelsSoTheEquationsLineIsLeft) {
     EXPECT_TRUE(w.command5->isEnabled());
 }
 
-TEST(SizeButtons, AfterAEmptiedAShowTheBarePlaneAndLeaveTheLine) {
-    GraphDriver lesson;
+class RedrawAtRatio : public testing::TestWithParam<double> {};
+
+// The draw handler stops at the emptied box, so the plane is bare; the line stays, placed for
+// y = x + 2 at the new size (it stood at the pixels of 22 per unit before this was mended).
+TEST_P(RedrawAtRatio, AfterAEmptiedShowsTheBarePlaneAndPlacesTheLineForTheNewSize) {
+    GraphDriver lesson(GetParam()), bare(GetParam());
     auto& w = lesson.window;
     lesson.drawLine(u"1"_s, u"2"_s, false);
-    const QLineF drawn = ends(*w.line1);
     lesson.erase(w.text1[0]);
     lesson.click(w.command3[largestIndex]);
-    GraphDriver bare;
     bare.click(bare.window.command3[largestIndex]);
     EXPECT_EQ(lesson.plane().image(), bare.plane().image());
-    EXPECT_EQ(ends(*w.line1), drawn) << "at the surface pixels where it was";
+    EXPECT_EQ(ends(*w.line1), QLineF(300 - 500, 300 + 98 * 5, 300 + 500, 300 - 102 * 5));
+    const QImage seen = w.picture1->snapshot();
+    EXPECT_EQ(colorAt(seen, 300, 290), red) << "through (0, 2)";
+    EXPECT_EQ(colorAt(seen, 350, 240), red) << "through (10, 12)";
+    EXPECT_NE(colorAt(seen, 300, 256), red) << "not where y = x + 2 crossed at 22 per unit";
+}
+
+// Both panels drawn, the two-graphs panel last: its line and its crossings are what the plane
+// shows after the redraw, as when drawn at that size.
+TEST_P(RedrawAtRatio, ReplaysThePanelDrawnLastLast) {
+    GraphDriver changed(GetParam()), direct(GetParam());
+    changed.drawEquation(u"2"_s, u"-3"_s);
+    changed.drawLine(u"1"_s, u"2"_s);
+    changed.click(changed.window.command3[largeIndex]);
+    direct.click(direct.window.command3[largeIndex]);
+    direct.drawLine(u"1"_s, u"2"_s);
+    EXPECT_EQ(changed.window.slope, 1);
+    EXPECT_EQ(changed.window.intercept, 2);
+    EXPECT_EQ(ends(*changed.window.line1), ends(*direct.window.line1));
+    EXPECT_EQ(changed.plane().image(), direct.plane().image());
+    EXPECT_TRUE(changed.printed(u"（ 2, 4)"_s, 300 + 28 + 10, 300 - 56 - 15, blue));
+    EXPECT_FALSE(changed.printed(u"（-3, 9)"_s, 300 - 42 - 100, 300 - 126 - 15, blue));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, RedrawAtRatio, testing::Values(1.0, 1.5, 2.0));
+
+TEST(SizeButtons, ReplayAStepOfTheLineAfterTheEquation) {
+    GraphDriver changed, direct;
+    for (auto* lesson : {&changed, &direct}) {
+        if (lesson == &direct) lesson->click(lesson->window.command3[smallIndex]);
+        lesson->drawEquation(u"2"_s, u"-3"_s, false);
+        lesson->type(lesson->window.text1[0], u"1"_s);
+        lesson->click(lesson->window.command8[0]);
+    }
+    changed.click(changed.window.command3[smallIndex]);
+    EXPECT_EQ(changed.window.intercept, 0.5f);
+    EXPECT_EQ(ends(*changed.window.line1), ends(*direct.window.line1));
+    EXPECT_EQ(changed.plane().image(), direct.plane().image());
+}
+
+// Crossings printed for a line drawn over since are not printed for the line shown now.
+TEST(SizeButtons, PrintOnlyTheCrossingsThePlaneShowed) {
+    GraphDriver changed, direct;
+    changed.drawLine(u"1"_s, u"2"_s);
+    changed.drawEquation(u"2"_s, u"-3"_s, false);
+    changed.click(changed.window.command3[smallIndex]);
+    direct.click(direct.window.command3[smallIndex]);
+    direct.drawEquation(u"2"_s, u"-3"_s, false);
+    EXPECT_EQ(changed.plane().image(), direct.plane().image());
+}
+
+// The equation's replay draws the parabola and its line; the line shown stays y = x + 2.
+TEST(SizeButtons, KeepTheLineShownWhenItsReplayStopsAtAnEmptiedBox) {
+    GraphDriver lesson, equation;
+    auto& w = lesson.window;
+    lesson.drawEquation(u"2"_s, u"-3"_s, false);
+    lesson.drawLine(u"1"_s, u"2"_s);
+    lesson.erase(w.text1[0]);
+    lesson.click(w.command3[largestIndex]);
+    EXPECT_EQ(w.slope, 1);
+    EXPECT_EQ(w.intercept, 2);
+    EXPECT_EQ(ends(*w.line1), QLineF(300 - 500, 300 + 98 * 5, 300 + 500, 300 - 102 * 5));
+    // The crossings shown are printed again for that line, at their places at 5 per unit.
+    EXPECT_TRUE(lesson.printed(u"（ 2, 4)"_s, 300 + 10 + 10, 300 - 20 - 15, blue));
+    EXPECT_TRUE(lesson.printed(u"（-1, 1)"_s, 300 - 5 - 100, 300 - 5 - 15, blue));
+    EXPECT_FALSE(lesson.printed(u"（ 1, 1)"_s, 300 + 5 + 10, 300 - 5 - 15, blue));
 }
 
 } // namespace
