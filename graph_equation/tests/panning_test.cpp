@@ -2,6 +2,7 @@
 // was shown.
 #include "graph_driver.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace lessons;
@@ -129,53 +130,56 @@ TEST_P(RedrawAtRatio, AfterAEmptiedShowsTheBarePlaneAndPlacesTheLineForTheNewSiz
     EXPECT_NE(colorAt(seen, 300, 256), red) << "not where y = x + 2 crossed at 22 per unit";
 }
 
-// Both panels drawn, the two-graphs panel last: its line and its crossings are what the plane
-// shows after the redraw, as when drawn at that size.
-TEST_P(RedrawAtRatio, ReplaysThePanelDrawnLastLast) {
-    GraphDriver changed(GetParam()), direct(GetParam());
-    changed.drawEquation(u"2"_s, u"-3"_s);
-    changed.drawLine(u"1"_s, u"2"_s);
-    changed.click(changed.window.command3[largeIndex]);
-    direct.click(direct.window.command3[largeIndex]);
-    direct.drawLine(u"1"_s, u"2"_s);
-    EXPECT_EQ(changed.window.slope, 1);
-    EXPECT_EQ(changed.window.intercept, 2);
-    EXPECT_EQ(ends(*changed.window.line1), ends(*direct.window.line1));
-    EXPECT_EQ(changed.plane().image(), direct.plane().image());
-    EXPECT_TRUE(changed.printed(u"（ 2, 4)"_s, 300 + 28 + 10, 300 - 56 - 15, blue));
-    EXPECT_FALSE(changed.printed(u"（-3, 9)"_s, 300 - 42 - 100, 300 - 126 - 15, blue));
+struct RedrawCase {
+    const char* name;
+    std::function<void(GraphDriver&)> drawn, shown;
+};
+
+// drawn, then a size change, on one lesson; the size change, then shown, on another: a redraw
+// shows the line of the panel drawn last, and crossing texts only if the plane showed them.
+TEST_P(RedrawAtRatio, ShowsWhatWasShownBeforeIt) {
+    auto line = [](GraphDriver& lesson) { lesson.drawLine(u"1"_s, u"2"_s); };
+    auto roots = [](GraphDriver& lesson) { lesson.drawEquation(u"2"_s, u"-3"_s); };
+    auto equation = [](GraphDriver& lesson) { lesson.drawEquation(u"2"_s, u"-3"_s, false); };
+    auto equationThenStep = [&](GraphDriver& lesson) {
+        equation(lesson);
+        lesson.type(lesson.window.text1[0], u"1"_s);
+        lesson.click(lesson.window.command8[0]);
+    };
+    const std::vector<RedrawCase> cases{
+        {"the line after the equation",
+         [&](GraphDriver& l) {
+             roots(l);
+             line(l);
+         },
+         line},
+        {"the equation after the line",
+         [&](GraphDriver& l) {
+             line(l);
+             equation(l);
+         },
+         equation},
+        {"a step after the equation", equationThenStep, equationThenStep},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GraphDriver changed(GetParam()), direct(GetParam());
+        c.drawn(changed);
+        changed.click(changed.window.command3[largeIndex]);
+        direct.click(direct.window.command3[largeIndex]);
+        c.shown(direct);
+        EXPECT_EQ(changed.window.slope, direct.window.slope);
+        EXPECT_EQ(changed.window.intercept, direct.window.intercept);
+        EXPECT_EQ(ends(*changed.window.line1), ends(*direct.window.line1));
+        EXPECT_EQ(changed.plane().image(), direct.plane().image());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, RedrawAtRatio, testing::Values(1.0, 1.5, 2.0));
 
-TEST(SizeButtons, ReplayAStepOfTheLineAfterTheEquation) {
-    GraphDriver changed, direct;
-    for (auto* lesson : {&changed, &direct}) {
-        if (lesson == &direct) lesson->click(lesson->window.command3[smallIndex]);
-        lesson->drawEquation(u"2"_s, u"-3"_s, false);
-        lesson->type(lesson->window.text1[0], u"1"_s);
-        lesson->click(lesson->window.command8[0]);
-    }
-    changed.click(changed.window.command3[smallIndex]);
-    EXPECT_EQ(changed.window.intercept, 0.5f);
-    EXPECT_EQ(ends(*changed.window.line1), ends(*direct.window.line1));
-    EXPECT_EQ(changed.plane().image(), direct.plane().image());
-}
-
-// Crossings printed for a line drawn over since are not printed for the line shown now.
-TEST(SizeButtons, PrintOnlyTheCrossingsThePlaneShowed) {
-    GraphDriver changed, direct;
-    changed.drawLine(u"1"_s, u"2"_s);
-    changed.drawEquation(u"2"_s, u"-3"_s, false);
-    changed.click(changed.window.command3[smallIndex]);
-    direct.click(direct.window.command3[smallIndex]);
-    direct.drawEquation(u"2"_s, u"-3"_s, false);
-    EXPECT_EQ(changed.plane().image(), direct.plane().image());
-}
-
 // The equation's replay draws the parabola and its line; the line shown stays y = x + 2.
 TEST(SizeButtons, KeepTheLineShownWhenItsReplayStopsAtAnEmptiedBox) {
-    GraphDriver lesson, equation;
+    GraphDriver lesson;
     auto& w = lesson.window;
     lesson.drawEquation(u"2"_s, u"-3"_s, false);
     lesson.drawLine(u"1"_s, u"2"_s);
