@@ -235,7 +235,7 @@ void PictureSurface::stampCircle(double x, double y, double radius) {
     notify();
 }
 
-void PictureSurface::print(const QString& text) {
+const QFont& PictureSurface::currentPrintFont() {
     if (!printFont || printFontSize != fontSize || printFontBold != fontBold) {
         printFont = surfaceFont(fontSize, fontBold);
         const QFontMetricsF metrics(*printFont);
@@ -244,6 +244,16 @@ void PictureSurface::print(const QString& text) {
         printFontSize = fontSize;
         printFontBold = fontBold;
     }
+    return *printFont;
+}
+
+QSizeF PictureSurface::textSize(const QString& text) {
+    const QFontMetricsF metrics(currentPrintFont());
+    return {metrics.horizontalAdvance(text), printLineHeight};
+}
+
+void PictureSurface::print(const QString& text) {
+    const QFont& font = currentPrintFont();
     const double x = currentX, y = currentY;
     currentX = 0;
     currentY = y + printLineHeight;
@@ -253,7 +263,7 @@ void PictureSurface::print(const QString& text) {
     const double margin = printLineHeight;
     if (x > logicalWidth + margin || y > logicalHeight + margin || y + 2 * margin < 0) return;
     QPainter painter(&kept);
-    painter.setFont(*printFont);
+    painter.setFont(font);
     painter.setPen(toQColor(foreColor));
     painter.drawText(QPointF(x, y + printAscent), text);
     painter.end();

@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QSizeF>
 #include <QString>
 #include <cmath>
 #include <functional>
@@ -54,6 +55,9 @@ public:
     /// moves to the start of the next line.
     void print(const QString& text);
     void print(double value, Precision precision = Precision::Double);
+    /// The box that print gives text at the present fontSize and fontBold: its advance and
+    /// its line height, in logical pixels.
+    QSizeF textSize(const QString& text);
     /// Fills the area around (x, y) bounded by border with fillColor (fillStyle 0 only).
     void floodFill(double x, double y, Color border);
 
@@ -86,6 +90,8 @@ private:
     static constexpr double farAway = 1e6;
 
     void notify();
+    /// The font of print, made again when fontSize or fontBold changed.
+    const QFont& currentPrintFont();
     const Stamp& stampFor(double radius);
     void stampCircle(double x, double y, double radius);
     bool circleVisible(double x, double y, double radius) const {

@@ -286,6 +286,45 @@ TEST(SurfaceDrawing, PrintsANumberAsItsText) {
     EXPECT_EQ(a.image(), b.image());
 }
 
+class SurfaceText : public testing::TestWithParam<double> {};
+
+// The box that textSize gives holds every glyph pixel that print paints there, and the glyphs
+// reach its right end, so that a text kept inside a surface by its box is neither cut off nor
+// moved further than it must.
+TEST_P(SurfaceText, SizeIsTheBoxThatPrintFills) {
+    const double ratio = GetParam();
+    for (const QString& text : {QStringLiteral("（ .75, .5625)"), QStringLiteral("(-.61…, .38…)"),
+                                QStringLiteral("交点はありません"), QStringLiteral(" 10")}) {
+        PictureSurface s(400, 100, ratio, white);
+        s.fontSize = 20;
+        s.fontBold = true;
+        s.currentX = 20.5;
+        s.currentY = 30;
+        s.print(text);
+        const QSizeF box = s.textSize(text);
+        QRect ink;
+        const QImage& image = s.image();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (colorAt(image, x, y) != white) ink |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(ink.isEmpty()) << text;
+        // In whole device pixels: a glyph's edge may share the pixel its box begins in.
+        EXPECT_GE(ink.left(), std::floor(20.5 * ratio)) << text;
+        EXPECT_GE(ink.top(), 30 * ratio) << text;
+        EXPECT_LE(ink.x() + ink.width(), std::ceil((20.5 + box.width()) * ratio)) << text;
+        EXPECT_LE(ink.y() + ink.height(), std::ceil((30 + box.height()) * ratio)) << text;
+        EXPECT_GT(ink.x() + ink.width(), (20.5 + box.width() - 3) * ratio) << text;
+    }
+    PictureSurface s(100, 100, ratio);
+    s.fontSize = 20;
+    const QSizeF large = s.textSize(QStringLiteral("WW"));
+    s.fontSize = 10;
+    EXPECT_LT(s.textSize(QStringLiteral("WW")).width(), large.width()) << "at the size set";
+    EXPECT_LT(s.textSize(QStringLiteral("WW")).height(), large.height());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, SurfaceText, testing::Values(1.0, 1.5, 2.0));
+
 class SurfaceCircle : public testing::TestWithParam<double> {};
 
 // The cached stamp gives the same pixels as the general painter at every position.
