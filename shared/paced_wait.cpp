@@ -6,7 +6,7 @@
 
 namespace lessons {
 
-void waitPaced(std::int32_t ms, EventClock& clock) {
+void waitPaced(std::int32_t ms, EventClock& clock, const std::function<bool()>& over) {
     const WaitDepth depth;
     const std::int64_t length = std::min(ms, longestPacedWait);
     const std::int64_t start = clock.milliseconds();
@@ -14,6 +14,7 @@ void waitPaced(std::int32_t ms, EventClock& clock) {
     while (latest - start < length) {
         latest = clock.milliseconds();
         clock.pump(start + length);
+        if (over && over()) return;
     }
 }
 

@@ -41,9 +41,10 @@ void TravelWindow::runTravel(TravelRun& run) {
     for (int t = 0; t <= lastMinute; ++t) {
         minute = std::int16_t(t);
         stepMinute(run, minute);
-        lessons::waitPaced(pauseMilliseconds(), *clock);
-        // A reset or another run pressed during the pause has taken the screen over.
-        if (generation != runGeneration) return;
+        // A reset or another run pressed during the pause takes the screen over at once.
+        auto replaced = [&] { return generation != runGeneration; };
+        lessons::waitPaced(pauseMilliseconds(), *clock, replaced);
+        if (replaced()) return;
         if (run.manual && !waitForNext(generation)) return;
     }
 }

@@ -251,10 +251,8 @@ TEST_P(InterruptedRun, EndsAndLeavesTheScreenToTheLaterPress) {
     EXPECT_FALSE(window.tugihe->isEnabled());
 
     if (std::string(row.second) == "syoki") {
-        // A pause goes on to its end; a wait for 次 ends at once.
-        if (row.inWaitForNext) {
-            EXPECT_EQ(pumpsAfterward, 0);
-        }
+        // The pause or the wait for 次 under way ends at once.
+        EXPECT_EQ(pumpsAfterward, 0);
         EXPECT_EQ(window.Text1->text(), minuteText(row.atMinute));
         EXPECT_EQ(window.gamen->surface.image(), emptyFrame);
         EXPECT_FLOAT_EQ(float(window.Shape1[0]->top()), 488.0f);
@@ -352,6 +350,29 @@ TEST_F(RunsTest, PressesDuringRunsNeverNestAWaitAndTheLastRunPressedPlaysToTheEn
     ASSERT_GE(events.size(), 62u);
     EXPECT_EQ(events[events.size() - 62], lastRun) << "the last press, then its 61 minutes";
     expectTheEndOfTheRunOf(lastRun);
+}
+
+// A run pressed during a long pause does not wait for that pause to run out: the run under
+// way ends after the pump that handled the press, and the new run shows its minute 0.
+TEST_F(RunsTest, ARunPressedDuringALongPauseStartsAtOnce) {
+    typePause(QStringLiteral("10000"));
+    clock.stepPerPump = 100;
+    std::int64_t pressedAt = -1, newRunShownAt = -1;
+    clock.duringPump = [&](int) {
+        if (pressedAt < 0 && window.Text1->text() == minuteText(2)) {
+            pressedAt = clock.now;
+            window.Text1->clear();
+            click(window.b1);
+        } else if (pressedAt >= 0 && newRunShownAt < 0 && window.Text1->text() == minuteText(0)) {
+            newRunShownAt = clock.now;
+        }
+    };
+    click(window.a1);
+    ASSERT_GE(pressedAt, 0);
+    ASSERT_GE(newRunShownAt, 0);
+    EXPECT_LE(newRunShownAt - pressedAt, clock.stepPerPump);
+    EXPECT_FLOAT_EQ(float(window.Shape1[0]->top()), 488.0f) << "the train run ended";
+    EXPECT_FLOAT_EQ(float(window.Shape1[1]->top()), 178.8f) << "the bicycle run played";
 }
 
 TEST_F(TravelTest, AnAutomaticBothRunEndsWithTheScreenOfMinute60) {
