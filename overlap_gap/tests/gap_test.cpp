@@ -1,5 +1,6 @@
 // The triangle lesson: its board, labels, run, graph and table, on the shared lesson shell.
 #include "lesson_driver.h"
+#include "table_texts_test.h"
 #include "triangle_scenario.h"
 
 #include <gtest/gtest.h>
@@ -223,3 +224,5 @@ TEST(GapPanels, EachQuantityPlotsAndTabulatesItsArea) {
 }
 
 } // namespace
+
+INSTANTIATE_TEST_SUITE_P(Triangle, TableTexts, testing::Values(&triangle));
