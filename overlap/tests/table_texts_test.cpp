@@ -95,10 +95,7 @@ TEST_P(TableTexts, ArePrintedWhereTheirLayoutSays) {
             for (const auto* row : {&table.xRow, &table.yRow})
                 for (const LayoutItem& item : *row) {
                     texts.push_back(item.area);
-                    const QRectF reach =
-                        item.area.adjusted(-printReach, -printReach, printReach, printReach);
-                    EXPECT_TRUE(within(item.area, inkBounds(w.hyo->surface, reach, paletteColor(0)),
-                                       printSlack))
+                    EXPECT_TRUE(paintedIn(w.hyo->surface, item.area, paletteColor(0)))
                         << item.name << ", quantity " << quantity << ", ratio " << ratio;
                 }
             const auto stray = strayPixel(w.hyo->surface, texts, paletteColor(0));

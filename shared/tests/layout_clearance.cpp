@@ -119,6 +119,10 @@ std::optional<QPoint> strayPixel(const PictureSurface& s, const std::vector<QRec
     return std::nullopt;
 }
 
+bool paintedIn(const PictureSurface& s, const QRectF& area, Color colour) {
+    return within(area, inkBounds(s, grown(area), colour), printSlack);
+}
+
 bool within(const QRectF& inner, const QRectF& outer, double margin) {
     return !inner.isEmpty() && !outer.isEmpty() &&
            outer.adjusted(-margin, -margin, margin, margin).contains(inner);

@@ -56,6 +56,10 @@ QRectF inkBounds(const PictureSurface& s, const QRectF& area, Color colour);
 std::optional<QPoint> strayPixel(const PictureSurface& s, const std::vector<QRectF>& areas,
                                  Color colour);
 
+/// Whether the pixels of colour within printReach of a text's area reach to within printSlack
+/// of each of its edges: the text is painted where its area says.
+bool paintedIn(const PictureSurface& s, const QRectF& area, Color colour);
+
 /// Whether inner lies inside outer grown by margin on every side.
 bool within(const QRectF& inner, const QRectF& outer, double margin);
 

@@ -83,8 +83,7 @@ TEST_P(TravelFrameAtRatio, IsDrawnWhereItsLayoutSays) {
     for (const LayoutItem& item : frameLayout(s)) {
         (item.text ? texts : lines).push_back(item.area);
         if (!item.text) continue;
-        const QRectF reach = item.area.adjusted(-printReach, -printReach, printReach, printReach);
-        EXPECT_TRUE(within(item.area, inkBounds(s, reach, ink), printSlack)) << item.name;
+        EXPECT_TRUE(paintedIn(s, item.area, ink)) << item.name;
     }
     const auto strayInk = strayPixel(s, texts, ink);
     EXPECT_FALSE(strayInk) << "text at device pixel " << strayInk->x() << ", " << strayInk->y();
