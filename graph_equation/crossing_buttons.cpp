@@ -19,9 +19,10 @@ void GraphWindow::command7Click() {
 
 namespace {
 
-// The place nearest to place at which a text of this extent lies wholly within room.
-double keptWithin(double place, double extent, double room) {
-    return std::clamp(place, 0.0, std::max(0.0, room - extent));
+// The least move that brings [from, to] within [0, room], or puts it at 0 where it is longer.
+double moveWithin(double from, double to, double room) {
+    if (from < 0 || to - from > room) return -from;
+    return to > room ? room - to : 0;
 }
 
 } // namespace
@@ -32,9 +33,14 @@ void GraphWindow::printCrossings() {
     PictureSurface& s = picture1->surface;
     for (const PlacedText& t :
          crossingTexts(slope, typedIntercept, originX, originY, pixelsPerUnit)) {
-        const QSizeF box = s.textSize(t.text);
-        s.currentX = keptWithin(t.x, box.width(), s.width());
-        s.currentY = keptWithin(t.y, box.height(), s.height());
+        s.currentX = t.x;
+        s.currentY = t.y;
+        const double reach = PictureSurface::printBoundsReach;
+        const QRectF ink = s.printBounds(t.text).adjusted(-reach, -reach, reach, reach);
+        if (!ink.isEmpty()) {
+            s.currentX += moveWithin(ink.left(), ink.right(), s.width());
+            s.currentY += moveWithin(ink.top(), ink.bottom(), s.height());
+        }
         s.print(t.text);
     }
     crossingsOnPlane = 1;

@@ -224,9 +224,13 @@ TEST_P(CrossingsNearAnEdge, AreMovedJustInsideThePlane) {
         const auto& w = lesson.window;
         for (const PlacedText& t :
              crossingTexts(w.slope, w.typedIntercept, c.origin.x(), c.origin.y(), 22)) {
-            const QSizeF box = measure.textSize(t.text);
-            const double x = std::clamp(t.x, 0.0, 600 - box.width());
-            const double y = std::clamp(t.y, 0.0, 599 - box.height());
+            // The glyphs' box, grown by what hinting may add, is moved onto the plane.
+            measure.currentX = t.x;
+            measure.currentY = t.y;
+            const double reach = PictureSurface::printBoundsReach;
+            const QRectF box = measure.printBounds(t.text).adjusted(-reach, -reach, reach, reach);
+            const double x = t.x + std::max(0.0, -box.left()) - std::max(0.0, box.right() - 600);
+            const double y = t.y + std::max(0.0, -box.top()) - std::max(0.0, box.bottom() - 599);
             moved += x != t.x || y != t.y;
             EXPECT_TRUE(lesson.printed(t.text, x, y, blue)) << t.text;
             const QRectF ink = lesson.inkBox(t.text, x, y);
@@ -236,7 +240,7 @@ TEST_P(CrossingsNearAnEdge, AreMovedJustInsideThePlane) {
             EXPECT_LE(ink.bottom(), 599) << t.text;
             // Moved no further than to the edge; a glyph's own margin may stay between.
             if (x != t.x) {
-                EXPECT_LT(x == 0 ? ink.left() : 600 - ink.right(), 8) << t.text;
+                EXPECT_LT(x > t.x ? ink.left() : 600 - ink.right(), 8) << t.text;
             }
             if (y != t.y) {
                 EXPECT_LT(ink.top(), 8) << t.text;

@@ -1,6 +1,7 @@
 // The triangle lesson: its board, labels, run, graph and table, on the shared lesson shell.
 #include "lesson_driver.h"
 #include "lesson_shell_test.h"
+#include "table_texts_test.h"
 #include "triangle_scenario.h"
 
 #include <gtest/gtest.h>
@@ -228,3 +229,5 @@ INSTANTIATE_TEST_SUITE_P(Triangle, LessonShell,
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+INSTANTIATE_TEST_SUITE_P(Triangle, TableTexts, testing::Values(&triangle));
