@@ -1,0 +1,70 @@
+// The x box and the speed list of the sliding lessons show their whole text: a text wider than
+// its box is drawn smaller, never with its first characters scrolled away.
+#include "lesson_driver.h"
+#include "shown_text.h"
+#include "trapezoid_scenario.h"
+
+#include <gtest/gtest.h>
+
+using namespace lessons;
+using namespace lessons::overlap;
+
+namespace {
+
+constexpr int text1Pixels = 24;  // 18 points
+constexpr int combo1Pixels = 13; // 9.75 points
+
+enum class Size { design, smaller, smallest };
+
+struct BoxText {
+    bool speed; // Combo1, else Text1
+    const char* text;
+    Size size;
+};
+
+void PrintTo(const BoxText& c, std::ostream* out) {
+    *out << (c.speed ? "Combo1" : "Text1") << " ‹" << c.text << "›";
+}
+
+class SlideBoxText : public ::testing::TestWithParam<BoxText> {};
+
+// Both are typed as a user would.
+TEST_P(SlideBoxText, ShowsWholeAtEveryRatioInTheLargestSizeThatFits) {
+    const BoxText& c = GetParam();
+    LessonDriver lesson(std::make_unique<TrapezoidScenario>());
+    auto& w = lesson.window;
+    QLineEdit* box = c.speed ? w.combo1->lineEdit() : w.text1;
+    const QRect place = box->geometry();
+    const QString text = QString::fromLatin1(c.text);
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, text);
+    box->clearFocus();
+    EXPECT_EQ(box->text(), text);
+    EXPECT_EQ(box->geometry(), place);
+    const int design = c.speed ? combo1Pixels : text1Pixels;
+    switch (c.size) {
+    case Size::design:
+        EXPECT_EQ(box->font().pixelSize(), design);
+        break;
+    case Size::smaller:
+        EXPECT_LT(box->font().pixelSize(), design);
+        break;
+    case Size::smallest:
+        EXPECT_EQ(box->font().pixelSize(), FittingLineEdit::smallestPixelSize);
+        return; // too wide even so: it scrolls
+    }
+    for (double ratio : {1.0, 1.5, 2.0})
+        EXPECT_TRUE(showsWholeText(*box, ratio));
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, SlideBoxText,
+                         testing::Values(BoxText{false, " 17.0", Size::design},
+                                         BoxText{false, "-123.45", Size::smaller},
+                                         BoxText{false, "12345678", Size::smaller},
+                                         BoxText{true, "20", Size::design},
+                                         BoxText{true, "100", Size::smaller},
+                                         BoxText{true, "99999999999999999999", Size::smallest}));
+
+} // namespace
