@@ -5,6 +5,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextLayout>
+#include <algorithm>
 
 namespace lessons {
 
@@ -53,9 +54,22 @@ void FittingLineEdit::inputMethodEvent(QInputMethodEvent* event) {
 
 void FittingLineEdit::fitText() {
     const int designPixels = pixelSizeOf(design);
+    const int area = textAreaWidth();
+    // QLineEdit scrolls a text when its rounded width and one pixel for the caret exceed the
+    // text area.
+    const auto fitsWidth = [&](double width) { return qRound(width) + 1 <= area; };
+    const auto fits = [&](int pixels) { return fitsWidth(textWidth(pixels)); };
+    const double designWidth = textWidth(designPixels);
     int pixels = designPixels;
-    while (pixels > smallestPixelSize && !fitsAt(pixels))
-        --pixels;
+    if (pixels > smallestPixelSize && !fitsWidth(designWidth)) {
+        // A text grows about in proportion to its size: start at the size that should fit.
+        const double estimate = designPixels * (area - 1) / std::max(1.0, designWidth);
+        pixels = std::clamp(int(estimate), smallestPixelSize, designPixels - 1);
+        while (pixels + 1 < designPixels && fits(pixels + 1))
+            ++pixels;
+        while (pixels > smallestPixelSize && !fits(pixels))
+            --pixels;
+    }
     QFont drawn = design;
     if (pixels != designPixels) drawn.setPixelSize(pixels);
     // With every property its own, the font a parent hands down cannot undo the size drawn.
@@ -66,7 +80,7 @@ void FittingLineEdit::fitText() {
     applyingFit = false;
 }
 
-bool FittingLineEdit::fitsAt(int pixelSize) const {
+double FittingLineEdit::textWidth(int pixelSize) const {
     QFont face = design;
     face.setPixelSize(pixelSize);
     QString shown = displayText();
@@ -79,9 +93,7 @@ bool FittingLineEdit::fitsAt(int pixelSize) const {
     layout.beginLayout();
     const QTextLine line = layout.createLine();
     layout.endLayout();
-    // QLineEdit scrolls a text when its rounded width and one pixel for the caret exceed the
-    // text area.
-    return qRound(line.naturalTextWidth()) + 1 <= textAreaWidth();
+    return line.naturalTextWidth();
 }
 
 int FittingLineEdit::textAreaWidth() const {

@@ -27,7 +27,7 @@ protected:
 
 private:
     void fitText();
-    bool fitsAt(int pixelSize) const;
+    double textWidth(int pixelSize) const;
     int textAreaWidth() const;
 
     QFont design;

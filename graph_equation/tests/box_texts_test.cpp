@@ -18,7 +18,7 @@ enum class Box { a, b, p, q };
 struct Typed {
     Box box;
     const char16_t* text;
-    bool keepsDesignSize;
+    DrawnSize size;
 };
 
 void PrintTo(const Typed& t, std::ostream* out) {
@@ -50,25 +50,22 @@ TEST_P(TypedCoefficient, ShowsWholeAtEveryRatioAndTheBoxKeepsItsPlace) {
     lesson.type(box, text);
     box->clearFocus();
     EXPECT_EQ(box->text(), text);
-    for (double ratio : {1.0, 1.5, 2.0})
-        EXPECT_TRUE(showsWholeText(*box, ratio));
+    expectDrawnWhole(*box, designPixels, GetParam().size);
     EXPECT_EQ(box->geometry(), place);
     EXPECT_TRUE(box->font().bold());
-    if (GetParam().keepsDesignSize)
-        EXPECT_EQ(box->font().pixelSize(), designPixels);
-    else
-        EXPECT_LT(box->font().pixelSize(), designPixels);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, TypedCoefficient,
-    testing::Values(Typed{Box::a, u"-0.5", false}, Typed{Box::a, u"-12.25", false},
-                    Typed{Box::a, u"-1.5E+20", false}, Typed{Box::a, u"２", true},
-                    Typed{Box::a, u"1", true}, Typed{Box::b, u"-12.25", false},
-                    Typed{Box::b, u"-0.5", true}, Typed{Box::b, u"123456", false},
-                    Typed{Box::b, u"-1.5E+20", false}, Typed{Box::p, u"-0.5", false},
-                    Typed{Box::p, u"-3", true}, Typed{Box::q, u"-12.25", false},
-                    Typed{Box::q, u"-1.5E+20", false}, Typed{Box::q, u"１２３４", false}));
+    testing::Values(
+        Typed{Box::a, u"-0.5", DrawnSize::smaller}, Typed{Box::a, u"-12.25", DrawnSize::smaller},
+        Typed{Box::a, u"-1.5E+20", DrawnSize::smaller}, Typed{Box::a, u"２", DrawnSize::design},
+        Typed{Box::a, u"1", DrawnSize::design}, Typed{Box::b, u"-12.25", DrawnSize::smaller},
+        Typed{Box::b, u"-0.5", DrawnSize::design}, Typed{Box::b, u"123456", DrawnSize::smaller},
+        Typed{Box::b, u"-1.5E+20", DrawnSize::smaller}, Typed{Box::p, u"-0.5", DrawnSize::smaller},
+        Typed{Box::p, u"-3", DrawnSize::design}, Typed{Box::q, u"-12.25", DrawnSize::smaller},
+        Typed{Box::q, u"-1.5E+20", DrawnSize::smaller},
+        Typed{Box::q, u"１２３４", DrawnSize::smaller}));
 
 TEST(CoefficientBoxes, BWrittenByTheStepButtonsShowsWhole) {
     GraphDriver lesson;

@@ -14,12 +14,10 @@ namespace {
 constexpr int text1Pixels = 24;  // 18 points
 constexpr int combo1Pixels = 13; // 9.75 points
 
-enum class Size { design, smaller, smallest };
-
 struct BoxText {
     bool speed; // Combo1, else Text1
     const char* text;
-    Size size;
+    DrawnSize size;
 };
 
 void PrintTo(const BoxText& c, std::ostream* out) {
@@ -43,28 +41,16 @@ TEST_P(SlideBoxText, ShowsWholeAtEveryRatioInTheLargestSizeThatFits) {
     box->clearFocus();
     EXPECT_EQ(box->text(), text);
     EXPECT_EQ(box->geometry(), place);
-    const int design = c.speed ? combo1Pixels : text1Pixels;
-    switch (c.size) {
-    case Size::design:
-        EXPECT_EQ(box->font().pixelSize(), design);
-        break;
-    case Size::smaller:
-        EXPECT_LT(box->font().pixelSize(), design);
-        break;
-    case Size::smallest:
-        EXPECT_EQ(box->font().pixelSize(), FittingLineEdit::smallestPixelSize);
-        return; // too wide even so: it scrolls
-    }
-    for (double ratio : {1.0, 1.5, 2.0})
-        EXPECT_TRUE(showsWholeText(*box, ratio));
+    expectDrawnWhole(*box, c.speed ? combo1Pixels : text1Pixels, c.size);
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, SlideBoxText,
-                         testing::Values(BoxText{false, " 17.0", Size::design},
-                                         BoxText{false, "-123.45", Size::smaller},
-                                         BoxText{false, "12345678", Size::smaller},
-                                         BoxText{true, "20", Size::design},
-                                         BoxText{true, "100", Size::smaller},
-                                         BoxText{true, "99999999999999999999", Size::smallest}));
+                         testing::Values(BoxText{false, " 17.0", DrawnSize::design},
+                                         BoxText{false, "-123.45", DrawnSize::smaller},
+                                         BoxText{false, "12345678", DrawnSize::smaller},
+                                         BoxText{true, "20", DrawnSize::design},
+                                         BoxText{true, "100", DrawnSize::smaller},
+                                         BoxText{true, "99999999999999999999",
+                                                 DrawnSize::smallest}));
 
 } // namespace

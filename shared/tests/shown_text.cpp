@@ -1,5 +1,7 @@
 #include "shown_text.h"
 
+#include "fitting_line_edit.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <cmath>
@@ -60,6 +62,22 @@ int glyphWidth(const QString& text, const QFont& font, double ratio) {
            << box.height() << " at " << box.font().pixelSize() << " px, ratio " << ratio
            << ": glyphs " << shown.width() << " device pixels wide from x " << shown.left()
            << ", the whole text " << whole;
+}
+
+void expectDrawnWhole(QLineEdit& box, int designPixels, DrawnSize size) {
+    switch (size) {
+    case DrawnSize::design:
+        EXPECT_EQ(box.font().pixelSize(), designPixels);
+        break;
+    case DrawnSize::smaller:
+        EXPECT_LT(box.font().pixelSize(), designPixels);
+        break;
+    case DrawnSize::smallest:
+        EXPECT_EQ(box.font().pixelSize(), FittingLineEdit::smallestPixelSize);
+        return;
+    }
+    for (double ratio : {1.0, 1.5, 2.0})
+        EXPECT_TRUE(showsWholeText(box, ratio));
 }
 
 } // namespace lessons

@@ -23,7 +23,7 @@ struct BoxCase {
     bool bold;
     Qt::Alignment alignment;
     const char* text;
-    bool keepsDesignSize;
+    DrawnSize size;
 };
 
 void PrintTo(const BoxCase& c, std::ostream* out) {
@@ -56,30 +56,26 @@ TEST_P(WholeText, ShowsAtEveryRatioInTheDesignFaceAtMostAtTheDesignSize) {
     TextBox& box = makeBox(c.place, c.points, c.bold, c.alignment);
     const QFont design = lessonFont(c.points, c.bold);
     box.setText(QString::fromLatin1(c.text));
-    for (double ratio : {1.0, 1.5, 2.0})
-        EXPECT_TRUE(showsWholeText(box, ratio));
+    expectDrawnWhole(box, design.pixelSize(), c.size);
     EXPECT_EQ(box.geometry(), c.place);
     EXPECT_EQ(box.font().family(), design.family());
     EXPECT_EQ(box.font().bold(), c.bold);
     EXPECT_EQ(box.designFont(), design);
-    if (c.keepsDesignSize)
-        EXPECT_EQ(box.font().pixelSize(), design.pixelSize());
-    else
-        EXPECT_LT(box.font().pixelSize(), design.pixelSize());
     box.setText(QStringLiteral("1"));
     EXPECT_EQ(box.font(), design) << "a short text shows at the design size again";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, WholeText,
-    testing::Values(BoxCase{{0, 0, 65, 33}, 20.25, true, Qt::AlignCenter, "-12.25", false},
-                    BoxCase{{0, 0, 41, 31}, 20.25, true, Qt::AlignCenter, "-0.5", false},
-                    BoxCase{{0, 0, 41, 31}, 20.25, true, Qt::AlignCenter, "-1.5E+20", false},
-                    BoxCase{{0, 0, 65, 33}, 20.25, true, Qt::AlignCenter, "2", true},
-                    BoxCase{{0, 0, 65, 28}, 18, false, Qt::AlignRight, "-12345", false},
-                    BoxCase{{0, 0, 65, 28}, 18, false, Qt::AlignRight, " 1200", true},
-                    BoxCase{{0, 0, 41, 28}, 20.25, false, Qt::AlignRight, " 20", false},
-                    BoxCase{{0, 0, 65, 28}, 18, false, Qt::AlignLeft, "1200  ", false}));
+    testing::Values(
+        BoxCase{{0, 0, 65, 33}, 20.25, true, Qt::AlignCenter, "-12.25", DrawnSize::smaller},
+        BoxCase{{0, 0, 41, 31}, 20.25, true, Qt::AlignCenter, "-0.5", DrawnSize::smaller},
+        BoxCase{{0, 0, 41, 31}, 20.25, true, Qt::AlignCenter, "-1.5E+20", DrawnSize::smaller},
+        BoxCase{{0, 0, 65, 33}, 20.25, true, Qt::AlignCenter, "2", DrawnSize::design},
+        BoxCase{{0, 0, 65, 28}, 18, false, Qt::AlignRight, "-12345", DrawnSize::smaller},
+        BoxCase{{0, 0, 65, 28}, 18, false, Qt::AlignRight, " 1200", DrawnSize::design},
+        BoxCase{{0, 0, 41, 28}, 20.25, false, Qt::AlignRight, " 20", DrawnSize::smaller},
+        BoxCase{{0, 0, 65, 28}, 18, false, Qt::AlignLeft, "1200  ", DrawnSize::smaller}));
 
 // Where the glyphs of a box's text lie, in the box's pixels.
 QRect glyphsOf(QLineEdit& box) {

@@ -7,12 +7,12 @@ namespace lessons::travel {
 
 namespace {
 
-enum class Size { design, smaller, smallest };
+using lessons::DrawnSize;
 
 struct BoxText {
     const char* box;
     const char* text;
-    Size size;
+    DrawnSize size;
 };
 
 void PrintTo(const BoxText& c, std::ostream* out) {
@@ -49,32 +49,22 @@ TEST_P(TravelBoxText, ShowsWholeAtEveryRatioInTheLargestSizeThatFits) {
     box->clearFocus();
     EXPECT_EQ(box->text(), text);
     EXPECT_EQ(box->geometry(), place);
-    const int design = designPixels(c.box);
-    switch (c.size) {
-    case Size::design:
-        EXPECT_EQ(box->font().pixelSize(), design);
-        break;
-    case Size::smaller:
-        EXPECT_LT(box->font().pixelSize(), design);
-        break;
-    case Size::smallest:
-        EXPECT_EQ(box->font().pixelSize(), lessons::FittingLineEdit::smallestPixelSize);
-        return; // too wide even so: it scrolls
-    }
-    for (double ratio : {1.0, 1.5, 2.0})
-        EXPECT_TRUE(lessons::showsWholeText(*box, ratio));
+    lessons::expectDrawnWhole(*box, designPixels(c.box), c.size);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Boxes, TravelBoxText,
-    testing::Values(BoxText{"Text1", " 60", Size::design},
-                    BoxText{"Text1", "-1234567", Size::smaller},
-                    BoxText{"Text2", " 20", Size::smaller}, BoxText{"Text2", " 5", Size::design},
-                    BoxText{"Text3", " 1200", Size::design}, BoxText{"Text3", " 912", Size::design},
-                    BoxText{"Text3", "123456789", Size::smaller},
-                    BoxText{"Text4", " 840", Size::design}, BoxText{"Combo1", "100", Size::design},
-                    BoxText{"Combo1", "12345", Size::smaller},
-                    BoxText{"Combo1", "99999999999999999999", Size::smallest}));
+INSTANTIATE_TEST_SUITE_P(Boxes, TravelBoxText,
+                         testing::Values(BoxText{"Text1", " 60", DrawnSize::design},
+                                         BoxText{"Text1", "-1234567", DrawnSize::smaller},
+                                         BoxText{"Text2", " 20", DrawnSize::smaller},
+                                         BoxText{"Text2", " 5", DrawnSize::design},
+                                         BoxText{"Text3", " 1200", DrawnSize::design},
+                                         BoxText{"Text3", " 912", DrawnSize::design},
+                                         BoxText{"Text3", "123456789", DrawnSize::smaller},
+                                         BoxText{"Text4", " 840", DrawnSize::design},
+                                         BoxText{"Combo1", "100", DrawnSize::design},
+                                         BoxText{"Combo1", "12345", DrawnSize::smaller},
+                                         BoxText{"Combo1", "99999999999999999999",
+                                                 DrawnSize::smallest}));
 
 TEST_F(TravelTest, AfterABothRunEveryLabelShowsItsWholeText) {
     tickAll();
