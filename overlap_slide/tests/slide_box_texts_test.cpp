@@ -3,6 +3,7 @@
 #include "lesson_driver.h"
 #include "shown_text.h"
 #include "trapezoid_scenario.h"
+#include "typing.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ void PrintTo(const BoxText& c, std::ostream* out) {
 
 class SlideBoxText : public ::testing::TestWithParam<BoxText> {};
 
-// Both are typed as a user would.
+// Text1, which only the steps write, gets its texts by code; the speed is typed.
 TEST_P(SlideBoxText, ShowsWholeAtEveryRatioInTheLargestSizeThatFits) {
     const BoxText& c = GetParam();
     LessonDriver lesson(std::make_unique<TrapezoidScenario>());
@@ -34,10 +35,10 @@ TEST_P(SlideBoxText, ShowsWholeAtEveryRatioInTheLargestSizeThatFits) {
     QLineEdit* box = c.speed ? w.combo1->lineEdit() : w.text1;
     const QRect place = box->geometry();
     const QString text = QString::fromLatin1(c.text);
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Delete);
-    QTest::keyClicks(box, text);
+    if (c.speed)
+        typeInPlace(*box, text);
+    else
+        box->setText(text);
     box->clearFocus();
     EXPECT_EQ(box->text(), text);
     EXPECT_EQ(box->geometry(), place);
