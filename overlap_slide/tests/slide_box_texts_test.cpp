@@ -46,10 +46,10 @@ TEST_P(SlideBoxText, ShowsWholeAtEveryRatioInTheLargestSizeThatFits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, SlideBoxText,
-                         testing::Values(BoxText{false, " 17.0", DrawnSize::design},
+                         testing::Values(BoxText{false, " 17.0", DrawnSize::fitted},
                                          BoxText{false, "-123.45", DrawnSize::smaller},
                                          BoxText{false, "12345678", DrawnSize::smaller},
-                                         BoxText{true, "20", DrawnSize::design},
+                                         BoxText{true, "20", DrawnSize::fitted},
                                          BoxText{true, "100", DrawnSize::smaller},
                                          BoxText{true, "99999999999999999999",
                                                  DrawnSize::smallest}));

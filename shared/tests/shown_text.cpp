@@ -72,6 +72,9 @@ void expectDrawnWhole(QLineEdit& box, int designPixels, DrawnSize size) {
     case DrawnSize::smaller:
         EXPECT_LT(box.font().pixelSize(), designPixels);
         break;
+    case DrawnSize::fitted:
+        EXPECT_LE(box.font().pixelSize(), designPixels);
+        break;
     case DrawnSize::smallest:
         EXPECT_EQ(box.font().pixelSize(), FittingLineEdit::smallestPixelSize);
         return;

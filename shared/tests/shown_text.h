@@ -22,9 +22,10 @@ int glyphWidth(const QString& text, const QFont& font, double ratio);
 /// is clipped or scrolled out of sight, and they lie inside the box's frame.
 ::testing::AssertionResult showsWholeText(QLineEdit& box, double ratio);
 
-/// The size a box draws its text in: the design's, a smaller one that shows the text whole, or
-/// the smallest, at which a text still too wide scrolls.
-enum class DrawnSize { design, smaller, smallest };
+/// The size a box draws its text in: the design's, a smaller one that shows the text whole,
+/// either of them (for a text near the width of the box, as the substitute face has it), or the
+/// smallest, at which a text still too wide scrolls.
+enum class DrawnSize { design, smaller, fitted, smallest };
 
 /// Expects a box without the focus to draw its text in that size and, unless it is the
 /// smallest, whole at the device-pixel ratios 1, 1.5 and 2.

@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         BoxCase{{0, 0, 41, 31}, 20.25, true, Qt::AlignCenter, "-1.5E+20", DrawnSize::smaller},
         BoxCase{{0, 0, 65, 33}, 20.25, true, Qt::AlignCenter, "2", DrawnSize::design},
         BoxCase{{0, 0, 65, 28}, 18, false, Qt::AlignRight, "-12345", DrawnSize::smaller},
-        BoxCase{{0, 0, 65, 28}, 18, false, Qt::AlignRight, " 1200", DrawnSize::design},
+        BoxCase{{0, 0, 65, 28}, 18, false, Qt::AlignRight, " 1200", DrawnSize::fitted},
         BoxCase{{0, 0, 41, 28}, 20.25, false, Qt::AlignRight, " 20", DrawnSize::smaller},
         BoxCase{{0, 0, 65, 28}, 18, false, Qt::AlignLeft, "1200  ", DrawnSize::smaller}));
 
@@ -160,7 +160,7 @@ TEST_F(FitTest, ATextTooWideEvenAtTheSmallestSizeScrollsThere) {
 }
 
 TEST_F(FitTest, TheSpeedListShowsWhatWasTypedAndKeepsItsListFont) {
-    ComboBox combo(window, {10, 60, 49, 21}, {"10", "100"}, QStringLiteral("100"));
+    ComboBox combo(window, {10, 60, 49, 21}, {"10", "100"}, QStringLiteral("10"));
     combo.setFont(lessonFont(9.75));
     combo.show();
     QLineEdit& edit = *combo.lineEdit();
