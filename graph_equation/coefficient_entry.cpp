@@ -5,6 +5,9 @@
 #include "numbers.h"
 #include "single_precision.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace lessons::graph_equation {
 
 void GraphWindow::text1Change() {
@@ -20,15 +23,26 @@ void GraphWindow::text2Change() {
     command6->setEnabled(true);
 }
 
-// Moves the line by half a unit without redrawing the plane, so texts printed for the
-// former line stay beside it.
+// Moves the line by half a unit. The plane is drawn again only to take away crossing texts,
+// which then follow the stepped line if they were its own and are gone if they were the
+// other panel's line.
 void GraphWindow::command8Click(int index) {
     if (text1[0]->text().isEmpty()) return;
     slope = leadingNumber(text1[0]->text());
     const float b = text1[1]->text().isEmpty() ? 0.0f : toSingle(leadingNumber(text1[1]->text()));
-    intercept = index == 0 ? b + 0.5f : b - 0.5f;
+    // Held at the largest single-precision value, so that the box keeps a number to read back.
+    constexpr float largest = std::numeric_limits<float>::max();
+    intercept = std::clamp(index == 0 ? b + 0.5f : b - 0.5f, -largest, largest);
     text1[1]->setText(interceptText(intercept));
-    placeLine();
+    typedIntercept = leadingNumber(text1[1]->text());
+    const bool crossingsFollow = crossingsOnPlane == 1 && panelDrawnLast == Panel::twoGraphs;
+    panelDrawnLast = Panel::twoGraphs;
+    if (crossingsOnPlane == 1) {
+        drawPlaneWithShownGraphs();
+        if (crossingsFollow) printCrossings();
+    } else {
+        placeLine();
+    }
     command5->setEnabled(true);
     linesShown = 1;
 }

@@ -3,41 +3,77 @@
 #include "numbers.h"
 
 #include <cmath>
+#include <limits>
 
 namespace lessons::graph_equation {
 
 namespace {
 
+// A bound on the rounding of a step, relative to the numbers it works on: the typed decimals
+// themselves are held to half a unit in the last place, each operation adds as much again.
+constexpr double rounding = 8 * std::numeric_limits<double>::epsilon();
+
+// value, or the whole number it lies within error of.
+double wholeIfWithin(double value, double error) {
+    const double whole = std::round(value);
+    return std::fabs(value - whole) <= error ? whole : value;
+}
+
+// value cut to two decimals by cut (towards zero or downwards), a value within error of a
+// hundredth taken as that hundredth. From 2^52 on every value is whole: there is nothing to cut.
+template <typename Cut> double cutToHundredths(double value, double error, Cut cut) {
+    if (std::fabs(value) >= 0x1p52) return value;
+    return cut(wholeIfWithin(100 * value, 100 * error)) / 100;
+}
+
 QString exactText(double x) {
     return QChar(u'（') + numberText(x) + u',' + numberText(x * x) + u')';
 }
 
-// Two decimals are kept and the rest cut off towards zero, so no printed digit is wrong.
-QString cutText(double x) {
-    const double cutX = std::trunc(100 * x) / 100;
-    const double cutY = std::floor(100 * (x * x)) / 100;
+// relativeError bounds how far x may lie from the crossing of the typed line, relative to x.
+QString cutText(double x, double relativeError) {
+    const double y = x * x;
+    const double cutX =
+        cutToHundredths(x, relativeError * std::fabs(x), [](double h) { return std::trunc(h); });
+    const double cutY = cutToHundredths(y, (2 * relativeError + rounding) * y,
+                                        [](double h) { return std::floor(h); });
     return u'(' + numberText(cutX) + QStringLiteral("…,") + numberText(cutY) + QStringLiteral("…)");
 }
 
 } // namespace
 
-std::vector<PlacedText> crossingTexts(double slope, float intercept, double originX, double originY,
-                                      int pixelsPerUnit) {
-    const double a = slope, p = pixelsPerUnit;
-    const float fourB = 4.0f * intercept;
-    const double discriminant = a * a + double(fourB);
+std::vector<PlacedText> crossingTexts(double slope, double intercept, double originX,
+                                      double originY, int pixelsPerUnit) {
+    const double a = slope, b = intercept, p = pixelsPerUnit;
+    double discriminant = a * a + 4 * b;
     if (std::isnan(discriminant) || discriminant == HUGE_VAL) return {};
+    // Formed so that it cannot overflow where the discriminant does not.
+    const double discriminantError = rounding * a * a + rounding * 4 * std::fabs(b);
+    if (std::isfinite(discriminant) && std::fabs(discriminant) <= discriminantError)
+        discriminant = 0; // the line touches the parabola
     if (discriminant < 0) return {{QStringLiteral("交点はありません"), 350, 430}};
 
-    const double s = std::sqrt(discriminant);
-    const double x1 = (a + s) / 2, x2 = (a - s) / 2;
+    const double relativeError = discriminant > 0 ? discriminantError / discriminant + rounding : 0;
+    double s = std::sqrt(discriminant);
+    s = wholeIfWithin(s, relativeError * s);
+    // The root of the larger magnitude first, the other from their product -b: no digits are
+    // lost where a and s nearly cancel.
+    double x1 = a / 2, x2 = a / 2;
+    if (s > 0) {
+        const double outer = (a + std::copysign(s, a)) / 2;
+        const double inner = -b / outer;
+        x1 = std::fmax(outer, inner);
+        x2 = std::fmin(outer, inner);
+    }
+    if (!std::isfinite(x1 * x1) || !std::isfinite(x2 * x2)) return {};
+
     auto above = [&](double x) { return originY - x * x * p - 15; };
     if (std::floor(s) != s) {
-        return {{cutText(x1), originX + x1 * p + 10, above(x1)},
-                {cutText(x2), originX + x2 * p - 210, above(x2)}};
+        return {{cutText(x1, relativeError), originX + x1 * p + 10, above(x1)},
+                {cutText(x2, relativeError), originX + x2 * p - 210, above(x2)}};
     }
     std::vector<PlacedText> texts{{exactText(x1), originX + x1 * p + 10, above(x1)}};
-    if (x2 != x1) texts.push_back({exactText(x2), originX + x2 * p - 100, above(x2)});
+    if (s > 0) texts.push_back({exactText(x2), originX + x2 * p - 100, above(x2)});
     return texts;
 }
 

@@ -8,23 +8,30 @@ namespace lessons::graph_equation {
 
 void GraphWindow::command4Click() {
     if (text1[0]->text().isEmpty()) return;
-    slope = leadingNumber(text1[0]->text());
-    intercept = text1[1]->text().isEmpty() ? 0.0f : toSingle(leadingNumber(text1[1]->text()));
+    takeLine(leadingNumber(text1[0]->text()), leadingNumber(text1[1]->text()));
     drawPlane();
     plotGraphs();
     command5->setEnabled(true);
     linesShown = 1;
+    panelDrawnLast = Panel::twoGraphs;
 }
 
 // The line of x² + px + q = 0 is y = -px - q: its crossings with the parabola are the roots.
 void GraphWindow::command6Click() {
     if (text2[0]->text().isEmpty()) return;
-    slope = -leadingNumber(text2[0]->text());
-    intercept = text2[1]->text().isEmpty() ? 0.0f : -toSingle(leadingNumber(text2[1]->text()));
+    const QString q = text2[1]->text();
+    takeLine(-leadingNumber(text2[0]->text()), q.isEmpty() ? 0.0 : -leadingNumber(q));
     drawPlane();
     plotGraphs();
     command7->setEnabled(true);
     equationShown = 1;
+    panelDrawnLast = Panel::equation;
+}
+
+void GraphWindow::takeLine(double a, double b) {
+    slope = a;
+    intercept = toSingle(b);
+    typedIntercept = b;
 }
 
 void GraphWindow::plotGraphs() {
@@ -41,7 +48,17 @@ void GraphWindow::plotGraphs() {
         else
             s.circle(dotX, dotY, 1);
     }
+    parabolaOnPlane = 1;
     placeLine();
+}
+
+void GraphWindow::drawPlaneWithShownGraphs() {
+    const int parabola = parabolaOnPlane;
+    drawPlane();
+    if (parabola == 1)
+        plotGraphs();
+    else
+        placeLine();
 }
 
 // The line runs from x = -100 to x = 100, far beyond the plane at every size; the surface

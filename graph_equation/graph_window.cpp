@@ -45,6 +45,8 @@ void GraphWindow::resetState() {
     originY = 300;
     slope = 0;
     intercept = 0;
+    typedIntercept = 0;
+    panelDrawnLast = Panel::none;
     dragging = 0;
     crossingsShown = 0;
     rootsShown = 0;

@@ -25,11 +25,21 @@ public:
     // The line y = slope·x + intercept drawn last.
     double slope = 0;
     float intercept = 0;
+    // Its b as the typed decimal reads, in double precision: the crossing texts are worked out
+    // from it, so that no digit shows the single-precision rounding the line is placed with.
+    double typedIntercept = 0;
+    /// The panel whose line is shown; a redraw replays it last, so that the line stays.
+    enum class Panel { none, twoGraphs, equation };
+    Panel panelDrawnLast = Panel::none;
+    // What the picture of the plane holds besides the plane; drawing the plane clears both.
+    int parabolaOnPlane = 0;
+    int crossingsOnPlane = 0; // the crossing texts of the line shown
     // Dragging the plane with a mouse button held down.
     int dragging = 0;
     float lastMouseX = 0;
     float lastMouseY = 0;
-    // What a redraw draws again; set to 1 by the draw, crossing and stepping buttons.
+    // Which panels a redraw replays and which crossing buttons were used; set to 1 by the
+    // draw, crossing and stepping buttons.
     int linesShown = 0;
     int equationShown = 0;
     int crossingsShown = 0;
@@ -86,6 +96,11 @@ private:
     /// The state of the start, but for the size of the plane.
     void resetState();
     void disableGraphButtons();
+    /// slope and intercept for the line y = a·x + b as read from a panel's boxes.
+    void takeLine(double a, double b);
+    /// Draws the plane again with the parabola if it was shown and the line, for a line that
+    /// moved without its panel drawing.
+    void drawPlaneWithShownGraphs();
 };
 
 } // namespace lessons::graph_equation

@@ -24,6 +24,8 @@ void GraphWindow::drawPlane() {
     auto vertical = [&](double x) { s.line(lineStartGiven, x, 0, x, height); };
 
     s.cls();
+    parabolaOnPlane = 0;
+    crossingsOnPlane = 0;
     s.foreColor = paletteColor(0);
     const int n = s.width() / p;
     s.drawWidth = 3;

@@ -28,14 +28,32 @@ void GraphWindow::command3Click(int index) {
     redrawShown();
 }
 
-// The draw handlers draw the plane again themselves, so when both panels were drawn the
-// equation's line is the one left, and both crossing buttons print its crossings.
+// The draw handlers draw the plane again themselves and read their boxes again; the panel
+// drawn last is replayed last, so that its line is the one left. The crossing texts come back
+// only if the plane showed them for the line shown.
 void GraphWindow::redrawShown() {
+    const double shownSlope = slope, shownTypedIntercept = typedIntercept;
+    const float shownIntercept = intercept;
+    const Panel shownPanel = panelDrawnLast;
+    const int crossings = crossingsOnPlane;
     drawPlane();
-    if (linesShown == 1) command4Click();
-    if (equationShown == 1) command6Click();
-    if (crossingsShown == 1) command5Click();
-    if (rootsShown == 1) command7Click();
+    panelDrawnLast = Panel::none;
+    if (shownPanel == Panel::equation) {
+        if (linesShown == 1) command4Click();
+        if (equationShown == 1) command6Click();
+    } else {
+        if (equationShown == 1) command6Click();
+        if (linesShown == 1) command4Click();
+    }
+    // Its replay stopped at an emptied box: the line stays, placed at the new scale.
+    if (panelDrawnLast != shownPanel) {
+        slope = shownSlope;
+        intercept = shownIntercept;
+        typedIntercept = shownTypedIntercept;
+        panelDrawnLast = shownPanel;
+        placeLine();
+    }
+    if (crossings == 1) printCrossings();
 }
 
 void GraphWindow::picture1MouseDown(int, int, float x, float y) {

@@ -79,6 +79,8 @@ void OverlapWindow::createControls(double devicePixelRatio) {
     text1 = new TextBox(*this, twipsRect(layout.text1Left, 240, 855, 495));
     text1->setAlignment(Qt::AlignRight);
     text1->setFont(lessonFont(18));
+    // The panels read x back from Text1, so only the steps may write it.
+    text1->setReadOnly(true);
     label2 = &sentenceLabel(*this, layout.label2);
     line4 = &addLine(twips(4560), twips(720), twips(7920), twips(720), 0xFF0000, 3);
 

@@ -2,8 +2,14 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <emmintrin.h>
 #include <vector>
+
+// SSE2 looks at four pixels at a time where the processor has it (every x86-64); elsewhere
+// (ARM, or a build that asks for the plain scan) each pixel is looked at in turn.
+#if defined(__SSE2__) && !defined(LESSONS_PLAIN_SCAN)
+#define LESSONS_SSE2_SCAN 1
+#include <emmintrin.h>
+#endif
 
 namespace lessons {
 
@@ -51,12 +57,13 @@ public:
     }
 
     // The first x in [from, limit) whose pixel is open (want) or closed (!want), or limit.
-    // Four pixels at a time while none of them has the fill colour.
     int find(int from, int limit, bool want) const {
+        int x = from;
+#ifdef LESSONS_SSE2_SCAN
+        // Four pixels at a time while none of them has the fill colour.
         const __m128i rgbMask = _mm_set1_epi32(0x00FFFFFF);
         const __m128i borderRgb = _mm_set1_epi32(int(border));
         const __m128i fillRgb = _mm_set1_epi32(int(fill));
-        int x = from;
         while (x + 4 <= limit) {
             const __m128i p =
                 _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(line + x)), rgbMask);
@@ -71,6 +78,7 @@ public:
             if (hits) return x + __builtin_ctz(unsigned(hits));
             x += 4;
         }
+#endif
         for (; x < limit; ++x)
             if (open(x) == want) return x;
         return limit;

@@ -7,9 +7,12 @@
 namespace lessons {
 
 void installFontSubstitutes() {
+    // Every text position of the lessons is laid out for the design face's widths, which
+    // Monapo shares; the others are fallbacks with wider digits.
     QFont::insertSubstitutions(QString::fromUtf16(designFace),
-                               {QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック"),
-                                QStringLiteral("Noto Sans CJK JP"), QStringLiteral("IPAGothic")});
+                               {QStringLiteral("Monapo"), QStringLiteral("IPAPGothic"),
+                                QStringLiteral("IPA Pゴシック"), QStringLiteral("Noto Sans CJK JP"),
+                                QStringLiteral("IPAGothic")});
 }
 
 QFont lessonFont(double points, bool bold) {

@@ -72,8 +72,16 @@ char asciiOf(QChar c) {
     switch (u) {
     case u'＋':
         return '+';
-    case u'－':
+    // Every dash a keyboard may give for the minus key: the kana prolonged sound mark (what
+    // a Japanese keyboard types in kana mode), the hyphens, the figure and en dashes, the
+    // minus sign and its full-width form.
+    case u'ー':
+    case u'‐':
+    case u'‑':
+    case u'‒':
+    case u'–':
     case u'−':
+    case u'－':
         return '-';
     case u'．':
         return '.';
@@ -100,7 +108,13 @@ QString numberText(double value, Precision precision) {
     if (value == 0) return QStringLiteral(" 0");
     const int digits = precision == Precision::Single ? 7 : 15;
     double magnitude = std::fabs(value);
-    if (precision == Precision::Single) magnitude = double(float(magnitude));
+    if (precision == Precision::Single) {
+        // From the largest float plus half a unit in its last place on, the value rounds to
+        // infinity in single precision.
+        constexpr double singleOverflow = 0x1.ffffffp127;
+        if (magnitude >= singleOverflow) return sign + QStringLiteral("Infinity");
+        magnitude = double(float(magnitude));
+    }
     const Decimal d = decimalOf(magnitude, digits);
     const bool plain = d.exponent < digits && d.exponent >= -5;
     return sign + (plain ? plainForm(d) : exponentForm(d));
@@ -119,11 +133,21 @@ double leadingNumber(const QString& text) {
         ++i;
     }
     bool point = false;
-    long long wholeDigits = 0; // significant digits before the point, for overflow direction
+    // The decimal exponent of the first significant digit (1 for "12", -3 for ".004"): with
+    // the written exponent it tells an overflow from an underflow.
+    long long leadExponent = 0;
+    bool significant = false;
+    long long wholeDigits = 0;
+    long long fractionZeros = 0;
     for (; i < n; ++i) {
         const char c = asciiOf(text[i]);
         if (isDigit(c)) {
-            if (!point && (wholeDigits > 0 || c != '0')) ++wholeDigits;
+            if (!significant && c != '0') {
+                significant = true;
+                leadExponent = point ? -(fractionZeros + 1) : 0;
+            }
+            if (!point && significant) ++wholeDigits;
+            if (point && !significant) ++fractionZeros;
             number.push_back(c);
         } else if (c == '.' && !point) {
             point = true;
@@ -158,7 +182,8 @@ double leadingNumber(const QString& text) {
     (void)end;
     if (error == std::errc::result_out_of_range) {
         // Too large becomes the largest double; too small becomes zero.
-        const bool tooLarge = wholeDigits + exponent > 0;
+        if (wholeDigits > 0) leadExponent = wholeDigits - 1;
+        const bool tooLarge = leadExponent + exponent > 0;
         value = tooLarge ? std::numeric_limits<double>::max() : 0.0;
     }
     return negative ? -value : value;

@@ -1,13 +1,20 @@
 #include "paced_wait.h"
 
+#include "wait_depth.h"
+
+#include <algorithm>
+
 namespace lessons {
 
-void waitPaced(std::int32_t ms, EventClock& clock) {
+void waitPaced(std::int32_t ms, EventClock& clock, const std::function<bool()>& over) {
+    const WaitDepth depth;
+    const std::int64_t length = std::min(ms, longestPacedWait);
     const std::int64_t start = clock.milliseconds();
     std::int64_t latest = start;
-    while (latest - start < ms) {
+    while (latest - start < length) {
         latest = clock.milliseconds();
-        clock.pump(start + ms);
+        clock.pump(start + length);
+        if (over && over()) return;
     }
 }
 

@@ -3,12 +3,21 @@
 #include "event_clock.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace lessons {
 
-/// Lets ms milliseconds pass while the window keeps handling its events: each pass reads the
-/// counter once and then pumps once, and the wait ends after the pump that follows the first
-/// reading at or past ms. A wait of 0 or less returns at once without pumping.
-void waitPaced(std::int32_t ms, EventClock& clock = systemEventClock());
+/// The longest a paced wait lasts, in milliseconds: a longer one asked for is taken as this,
+/// so that no typed speed can hold a lesson's buttons for days.
+inline constexpr std::int32_t longestPacedWait = 10000;
+
+/// Lets ms milliseconds pass, at most longestPacedWait, while the window keeps handling its
+/// events: each pass reads the counter once and then pumps once, and the wait ends after the
+/// pump that follows the first reading at or past ms. A wait of 0 or less returns at once
+/// without pumping. The wait counts in WaitDepth while it lasts. When `over` is given, the
+/// wait also ends after the first pump at whose end it holds: the run that waits has been
+/// replaced and has nothing left to wait for.
+void waitPaced(std::int32_t ms, EventClock& clock = systemEventClock(),
+               const std::function<bool()>& over = {});
 
 } // namespace lessons

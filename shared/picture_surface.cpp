@@ -5,7 +5,11 @@
 #include "segment_clip.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -257,7 +261,7 @@ void PictureSurface::stampCircle(double x, double y, double radius) {
     notify();
 }
 
-void PictureSurface::print(const QString& text) {
+const QFont& PictureSurface::fontForPrint() const {
     if (!printFont || printFontSize != fontSize || printFontBold != fontBold) {
         printFont = surfaceFont(fontSize, fontBold);
         const QFontMetricsF metrics(*printFont);
@@ -266,6 +270,11 @@ void PictureSurface::print(const QString& text) {
         printFontSize = fontSize;
         printFontBold = fontBold;
     }
+    return *printFont;
+}
+
+void PictureSurface::print(const QString& text) {
+    const QFont& font = fontForPrint();
     const double x = currentX, y = currentY;
     currentX = 0;
     currentY = y + printLineHeight;
@@ -275,11 +284,36 @@ void PictureSurface::print(const QString& text) {
     const double margin = printLineHeight;
     if (x > logicalWidth + margin || y > logicalHeight + margin || y + 2 * margin < 0) return;
     QPainter painter(&kept);
-    painter.setFont(*printFont);
+    painter.setFont(font);
     painter.setPen(toQColor(foreColor));
     painter.drawText(QPointF(x, y + printAscent), text);
     painter.end();
     notify();
+}
+
+QRectF PictureSurface::printBounds(const QString& text, qsizetype from, qsizetype length) const {
+    // Laid out as print lays it out: one line, its top at the current position.
+    QTextLayout layout(text, fontForPrint());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QRectF ink;
+    for (const QGlyphRun& run : layout.glyphRuns(int(from), int(length))) {
+        // The glyphs are painted at the image's resolution, where the hinting of the outlines
+        // differs a little from that at the logical size.
+        QRawFont face = run.rawFont();
+        face.setPixelSize(face.pixelSize() * ratio);
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> places = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            // A blank has no outline, though a synthesized bold gives it a box.
+            if (face.pathForGlyph(glyphs[i]).isEmpty()) continue;
+            const QRectF glyph = face.boundingRect(glyphs[i]);
+            ink |= QRectF(glyph.topLeft() / ratio, glyph.size() / ratio).translated(places[i]);
+        }
+    }
+    if (ink.isEmpty()) return {};
+    return ink.translated(currentX, currentY);
 }
 
 void PictureSurface::print(double value, Precision precision) {

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <cmath>
 #include <functional>
@@ -55,6 +56,14 @@ public:
     /// moves to the start of the next line.
     void print(const QString& text);
     void print(double value, Precision precision = Precision::Double);
+    /// The rectangle, in logical pixels, that the glyphs of text.mid(from, length) cover when
+    /// print(text) runs at the current position: the boxes of those characters' outlines in
+    /// the font print uses at the device pixel ratio, placed where print places them. Empty
+    /// for characters without ink.
+    QRectF printBounds(const QString& text, qsizetype from = 0, qsizetype length = -1) const;
+    /// How far, in logical pixels, painted glyphs may reach past their printBounds: the
+    /// hinting at the device resolution moves an outline by up to this much.
+    static constexpr double printBoundsReach = 1.25;
     /// Fills the area around (x, y) bounded by border with fillColor (fillStyle 0 only).
     void floodFill(double x, double y, Color border);
 
@@ -87,6 +96,8 @@ private:
     static constexpr double farAway = 1e6;
 
     void notify();
+    /// The font of print for the current fontSize and fontBold, made again when they change.
+    const QFont& fontForPrint() const;
     void paintDot(QPointF centre, QRgb colour);
     const Stamp& stampFor(double radius);
     void stampCircle(double x, double y, double radius);
@@ -103,11 +114,11 @@ private:
     QImage kept;
     std::map<StampKey, Stamp> stamps;
     // The font of print for the fontSize and fontBold it was made for.
-    std::optional<QFont> printFont;
-    double printFontSize = 0;
-    bool printFontBold = false;
-    double printAscent = 0;
-    double printLineHeight = 0;
+    mutable std::optional<QFont> printFont;
+    mutable double printFontSize = 0;
+    mutable bool printFontBold = false;
+    mutable double printAscent = 0;
+    mutable double printLineHeight = 0;
     // The stamp used last; a row of dots of one size looks it up only once.
     const Stamp* lastStamp = nullptr;
     StampKey lastKey;

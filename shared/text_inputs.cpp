@@ -5,7 +5,7 @@
 namespace lessons {
 
 TextBox::TextBox(QWidget& parent, const QRect& geometry, const QString& text)
-    : QLineEdit(text, &parent) {
+    : FittingLineEdit(&parent, text) {
     setGeometry(geometry);
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (onChange) onChange();
@@ -29,9 +29,18 @@ ComboBox::ComboBox(QWidget& parent, const QRect& geometry, const QStringList& it
     : QComboBox(&parent) {
     setGeometry(geometry);
     setEditable(true);
+    edit = new FittingLineEdit(this);
+    setLineEdit(edit);
     setInsertPolicy(QComboBox::NoInsert);
     addItems(items);
     setEditText(text);
+}
+
+void ComboBox::changeEvent(QEvent* event) {
+    QComboBox::changeEvent(event);
+    // A line edit that draws its text smaller no longer inherits the list's font; it is
+    // handed over here.
+    if (event->type() == QEvent::FontChange && edit) edit->setDesignFont(font());
 }
 
 } // namespace lessons

@@ -3,6 +3,9 @@
 #include "numbers.h"
 #include "paced_wait.h"
 #include "travel_window.h"
+#include "wait_depth.h"
+
+#include <utility>
 
 namespace lessons::travel {
 
@@ -17,6 +20,19 @@ std::int32_t TravelWindow::pauseMilliseconds() const {
     return lessons::roundToInt32(lessons::leadingNumber(Combo1->text()));
 }
 
+void TravelWindow::requestRun(const TravelRun& run) {
+    requestedRun = run;
+    // The run under way, if any, sees this when its wait returns to it, and ends.
+    ++runGeneration;
+    if (playingRuns) return;
+    playingRuns = true;
+    while (requestedRun) {
+        TravelRun next = *std::exchange(requestedRun, std::nullopt);
+        runTravel(next);
+    }
+    playingRuns = false;
+}
+
 void TravelWindow::runTravel(TravelRun& run) {
     const std::uint64_t generation = ++runGeneration;
     resetScreen();
@@ -25,9 +41,10 @@ void TravelWindow::runTravel(TravelRun& run) {
     for (int t = 0; t <= lastMinute; ++t) {
         minute = std::int16_t(t);
         stepMinute(run, minute);
-        lessons::waitPaced(pauseMilliseconds(), *clock);
-        // A reset or another run pressed during the pause has taken the screen over.
-        if (generation != runGeneration) return;
+        // A reset or another run pressed during the pause takes the screen over at once.
+        auto replaced = [&] { return generation != runGeneration; };
+        lessons::waitPaced(pauseMilliseconds(), *clock, replaced);
+        if (replaced()) return;
         if (run.manual && !waitForNext(generation)) return;
     }
 }
@@ -38,6 +55,7 @@ bool TravelWindow::waitForNext(std::uint64_t generation) {
         return true;
     }
     tugihe->setEnabled(true);
+    const lessons::WaitDepth depth;
     // resetScreen leaves nextRequested at 1, so minute 0 goes on to minute 1 after one pump.
     do {
         clock->pump(clock->milliseconds() + idlePumpMilliseconds);

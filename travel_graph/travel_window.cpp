@@ -32,8 +32,10 @@ void TravelWindow::formLoad() {
 }
 
 void TravelWindow::syokiClick() {
-    // A run paused inside this press ends when the press returns to it.
+    // A run paused inside this press ends when the press returns to it, and a run asked for
+    // in the same wait is not played.
     ++runGeneration;
+    requestedRun.reset();
     resetScreen();
 }
 
@@ -48,34 +50,34 @@ void TravelWindow::endClick() {
 
 void TravelWindow::a1Click() {
     TravelRun run{.vehicles = Vehicles::Train, .manual = false, .trainOffset = 34};
-    runTravel(run);
+    requestRun(run);
 }
 
 void TravelWindow::b1Click() {
     TravelRun run{.vehicles = Vehicles::Bicycle, .manual = false, .bicycleOffset = 20};
-    runTravel(run);
+    requestRun(run);
 }
 
 void TravelWindow::ab1Click() {
     TravelRun run{
         .vehicles = Vehicles::Both, .manual = false, .trainOffset = 34, .bicycleOffset = 20};
-    runTravel(run);
+    requestRun(run);
 }
 
 void TravelWindow::a2Click() {
     TravelRun run{.vehicles = Vehicles::Train, .manual = true, .trainOffset = 34};
-    runTravel(run);
+    requestRun(run);
 }
 
 void TravelWindow::b2Click() {
     TravelRun run{.vehicles = Vehicles::Bicycle, .manual = true, .bicycleOffset = 20};
-    runTravel(run);
+    requestRun(run);
 }
 
 void TravelWindow::ab2Click() {
     TravelRun run{
         .vehicles = Vehicles::Both, .manual = true, .trainOffset = 20, .bicycleOffset = 25};
-    runTravel(run);
+    requestRun(run);
 }
 
 } // namespace lessons::travel

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace lessons::travel {
 
@@ -39,6 +40,12 @@ public:
     void drawTravelFrame();
     /// Shows minute t of a run and moves the run's last graph points on.
     void stepMinute(TravelRun& run, int t);
+    /// The body of every run button's Click handler. Pressed during a run, it only asks for
+    /// its run and returns: the run under way ends when its wait returns, and the outermost
+    /// handler plays the run asked for last, so that no run waits inside another run's wait.
+    void requestRun(const TravelRun& run);
+    /// Plays one run from the reset screen to minute 60, or until another run or the reset
+    /// takes over.
     void runTravel(TravelRun& run);
     /// The pause after each minute, read from Combo1.
     std::int32_t pauseMilliseconds() const;
@@ -123,9 +130,13 @@ private:
     /// Waits for 次 after a manual run's minute; false when another run or the reset took over.
     bool waitForNext(std::uint64_t generation);
 
-    /// Counts the runs and resets, so that a run interrupted by a nested one sees that it is
-    /// no longer the latest and ends.
+    /// Counts the runs and resets, so that a run whose wait saw another run button or the
+    /// reset pressed knows that it is no longer the latest and ends.
     std::uint64_t runGeneration = 0;
+    /// The run asked for by the last run button pressed, until the outermost handler plays it.
+    std::optional<TravelRun> requestedRun;
+    /// Whether a handler is already playing runs, further out on the stack.
+    bool playingRuns = false;
 };
 
 } // namespace lessons::travel

@@ -2,7 +2,11 @@
 // and the window printing them where the plane shows the crossings.
 #include "crossings.h"
 #include "graph_driver.h"
+#include "numbers.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -12,11 +16,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+constexpr Color blue = 0xFF0000;
+
 struct CrossingCase {
     double a;
-    float b;
+    double b;
     std::vector<PlacedText> expected;
 };
+
+void PrintTo(const CrossingCase& c, std::ostream* out) {
+    *out << "a = " << c.a << ", b = " << c.b;
+}
 
 class CrossingTexts : public testing::TestWithParam<CrossingCase> {};
 
@@ -48,6 +58,96 @@ INSTANTIATE_TEST_SUITE_P(
         // x² + 2x - 3 = 0 is drawn as the line y = -2x + 3.
         CrossingCase{-2, 3, {{u"（ 1, 1)"_s, 332, 263}, {u"（-3, 9)"_s, 134, 87}}}));
 
+// b as typed, not its single-precision rounding: 0.01 is held as 0.0099999998 there, which
+// gave "( .09…, 0…)". The digits are those of the typed decimals.
+INSTANTIATE_TEST_SUITE_P(
+    TypedDecimals, CrossingTexts,
+    testing::Values(
+        CrossingCase{
+            0, 0.01, {{u"( .1…, .01…)"_s, 312.2, 284.78}, {u"(-.1…, .01…)"_s, 87.8, 284.78}}},
+        CrossingCase{
+            0, 0.1, {{u"( .31…, .1…)"_s, 316.96, 282.8}, {u"(-.31…, .1…)"_s, 83.04, 282.8}}},
+        CrossingCase{
+            0, 0.03, {{u"( .17…, .03…)"_s, 313.81, 284.34}, {u"(-.17…, .03…)"_s, 86.19, 284.34}}},
+        CrossingCase{
+            0, 0.29, {{u"( .53…, .29…)"_s, 321.85, 278.62}, {u"(-.53…, .29…)"_s, 78.15, 278.62}}},
+        CrossingCase{0, 2.25, {{u"（ 1.5, 2.25)"_s, 343, 235.5}, {u"（-1.5, 2.25)"_s, 167, 235.5}}},
+        // The square root of the discriminant is 1: exact, though rounding puts it a hair off.
+        CrossingCase{
+            0.6, 0.16, {{u"（ .8, .64)"_s, 327.6, 270.92}, {u"（-.2, .04)"_s, 195.6, 284.12}}},
+        // The line touches the parabola at (0.1, 0.01); rounding gives a discriminant of 8E-18.
+        CrossingCase{0.2, -0.01, {{u"（ .1, .01)"_s, 312.2, 284.78}}},
+        // a and the root of the discriminant nearly cancel in the smaller root.
+        CrossingCase{
+            1000.001,
+            -0.50000025,
+            {{u"（ 1000.0005, 1000001.00000025)"_s, 300 + 1000.0005 * 22 + 10,
+              300 - 1000001.00000025 * 22 - 15},
+             {u"（ .0005, 2.5E-07)"_s, 300 + 0.0005 * 22 - 100, 300 - 2.5e-7 * 22 - 15}}}));
+
+// Exact reference for a = A/10 and b = B/100: with N = A² + 4B the discriminant is N/100, the
+// crossings are (A ± √N)/20, and 100·x and 100·x² are of the form (p ± √m)/q in whole numbers.
+struct Root {
+    std::int64_t p, m, q;
+    int sign;
+};
+std::int64_t floorSqrt(std::int64_t m) {
+    auto r = std::int64_t(std::sqrt(double(m)));
+    while (r * r > m)
+        --r;
+    while ((r + 1) * (r + 1) <= m)
+        ++r;
+    return r;
+}
+std::int64_t floorDiv(std::int64_t n, std::int64_t q) {
+    return n >= 0 ? n / q : -((-n + q - 1) / q);
+}
+// Between p + r and p + r + 1 (or p - r - 1 and p - r) no multiple of q is crossed.
+std::int64_t floorOf(Root v) {
+    const std::int64_t r = floorSqrt(v.m);
+    const std::int64_t up = r * r == v.m ? r : r + 1;
+    return floorDiv(v.sign > 0 ? v.p + r : v.p - up, v.q);
+}
+std::int64_t truncOf(Root v) {
+    const bool negative = v.sign > 0 ? v.p < 0 && v.p * v.p > v.m : v.p < 0 || v.p * v.p < v.m;
+    return negative ? -floorOf({-v.p, v.m, v.q, -v.sign}) : floorOf(v);
+}
+
+std::vector<QString> referenceTexts(std::int64_t A, std::int64_t B) {
+    const std::int64_t n = A * A + 4 * B;
+    if (n < 0) return {u"交点はありません"_s};
+    const std::int64_t r = floorSqrt(n);
+    auto exact = [](std::int64_t twentieths) {
+        return u"（"_s + numberText(double(twentieths) / 20) + u',' +
+               numberText(double(twentieths * twentieths) / 400) + u')';
+    };
+    if (r * r == n && r % 10 == 0) {
+        if (r == 0) return {exact(A)};
+        return {exact(A + r), exact(A - r)};
+    }
+    auto cut = [&](int sign) {
+        const int ySign = A >= 0 ? sign : -sign;
+        const std::int64_t x = truncOf({5 * A, 25 * n, 1, sign});
+        const std::int64_t y = floorOf({A * A + n, 4 * A * A * n, 4, ySign});
+        return u'(' + numberText(double(x) / 100) + u"…,"_s + numberText(double(y) / 100) + u"…)"_s;
+    };
+    return {cut(1), cut(-1)};
+}
+
+TEST(CrossingTexts, GiveTheDigitsOfTheTypedDecimalsAcrossAGridOfLines) {
+    int checked = 0;
+    for (std::int64_t A = -30; A <= 30; ++A)
+        for (std::int64_t B = -250; B <= 400; ++B) {
+            const auto texts = crossingTexts(double(A) / 10, double(B) / 100, 300, 300, 22);
+            std::vector<QString> shown;
+            for (const auto& t : texts)
+                shown.push_back(t.text);
+            ASSERT_EQ(shown, referenceTexts(A, B)) << "a = " << A / 10.0 << ", b = " << B / 100.0;
+            ++checked;
+        }
+    EXPECT_EQ(checked, 61 * 651);
+}
+
 TEST(CrossingTexts, FollowTheOriginAndTheSize) {
     const auto texts = crossingTexts(1, 2, 100, 500, 40);
     ASSERT_EQ(texts.size(), 2u);
@@ -73,7 +173,6 @@ TEST(CrossingTexts, AnOverflowingDiscriminantPrintsNothingOrNoCrossing) {
 
 TEST(CrossingButtons, PrintTheCrossingsOfTheLineDrawnLastInBlue) {
     GraphDriver lesson;
-    constexpr Color blue = 0xFF0000;
     lesson.drawLine(u"1"_s, u"2"_s);
     EXPECT_EQ(lesson.window.crossingsShown, 1);
     EXPECT_TRUE(lesson.printed(u"（ 2, 4)"_s, 354, 197, blue));
@@ -92,6 +191,66 @@ TEST(CrossingButtons, PrintTheCrossingsOfTheLineDrawnLastInBlue) {
     lesson.click(lesson.window.command5);
     EXPECT_EQ(lesson.plane().image(), roots) << "printed again over themselves";
 }
+
+struct EdgeCase {
+    const char* name;
+    QString a, b;
+    QPointF origin; // dragged there from (300, 300)
+};
+
+class CrossingsNearAnEdge : public testing::TestWithParam<double> {};
+
+// A text whose place beside its point runs past an edge is moved the least distance that
+// keeps the whole of it on the plane; the others stay where they stand.
+TEST_P(CrossingsNearAnEdge, AreMovedJustInsideThePlane) {
+    const std::vector<EdgeCase> cases{
+        {"right", u"0.5"_s, u"0.1875"_s, {560, 300}}, // （ .75, .5625) at x = 586.5
+        {"left", u"0.5"_s, u"0.1875"_s, {40, 300}},   // （-.25, .0625) at x = -65.5
+        {"top", u"1"_s, u"2"_s, {300, 40}},           // （ 2, 4) at y = -63
+        {"right, cut", u"1"_s, u"1"_s, {560, 560}},
+        {"off the plane", u"0"_s, u"100"_s, {300, 300}}, // (±10, 100) above the top
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GraphDriver lesson(GetParam());
+        lesson.press({300, 300});
+        lesson.drag(c.origin);
+        lesson.release(c.origin);
+        lesson.drawLine(c.a, c.b);
+        PictureSurface measure(600, 599, GetParam());
+        measure.fontSize = 20;
+        measure.fontBold = true;
+        int moved = 0;
+        const auto& w = lesson.window;
+        for (const PlacedText& t :
+             crossingTexts(w.slope, w.typedIntercept, c.origin.x(), c.origin.y(), 22)) {
+            // The glyphs' box, grown by what hinting may add, is moved onto the plane.
+            measure.currentX = t.x;
+            measure.currentY = t.y;
+            const double reach = PictureSurface::printBoundsReach;
+            const QRectF box = measure.printBounds(t.text).adjusted(-reach, -reach, reach, reach);
+            const double x = t.x + std::max(0.0, -box.left()) - std::max(0.0, box.right() - 600);
+            const double y = t.y + std::max(0.0, -box.top()) - std::max(0.0, box.bottom() - 599);
+            moved += x != t.x || y != t.y;
+            EXPECT_TRUE(lesson.printed(t.text, x, y, blue)) << t.text;
+            const QRectF ink = lesson.inkBox(t.text, x, y);
+            EXPECT_GE(ink.left(), 0) << t.text;
+            EXPECT_GE(ink.top(), 0) << t.text;
+            EXPECT_LE(ink.right(), 600) << t.text;
+            EXPECT_LE(ink.bottom(), 599) << t.text;
+            // Moved no further than to the edge; a glyph's own margin may stay between.
+            if (x != t.x) {
+                EXPECT_LT(x > t.x ? ink.left() : 600 - ink.right(), 8) << t.text;
+            }
+            if (y != t.y) {
+                EXPECT_LT(ink.top(), 8) << t.text;
+            }
+        }
+        EXPECT_GE(moved, 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, CrossingsNearAnEdge, testing::Values(1.0, 1.5, 2.0));
 
 TEST(CrossingButtons, TellWhenThereIsNoCrossingAtAFixedPlace) {
     GraphDriver lesson;

@@ -2,8 +2,11 @@
 // stepping b with ▲ and ▼.
 #include "graph_driver.h"
 #include "intercept_text.h"
+#include "numbers.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace lessons;
 using namespace lessons::graph_equation;
@@ -140,18 +143,126 @@ TEST(Stepping, BeforeAnyDrawingMovesTheRedLineOverTheBarePlane) {
     EXPECT_TRUE(w.command5->isEnabled());
 }
 
-TEST(Stepping, LeavesThePrintedCrossingsOfTheFormerLine) {
-    GraphDriver lesson;
-    auto& w = lesson.window;
-    lesson.drawLine(u"1"_s, u"2"_s);
-    lesson.click(w.command8[1]);
+class SteppingAtRatio : public testing::TestWithParam<double> {};
+
+// No text stays beside a line it no longer describes: shown crossings move with the line, as
+// if it had been drawn where it now is.
+TEST_P(SteppingAtRatio, MovesShownCrossingsWithTheLine) {
+    GraphDriver stepped(GetParam()), direct(GetParam()), steep(GetParam());
+    auto& w = stepped.window;
+    stepped.drawLine(u"1"_s, u"2"_s);
+    stepped.click(w.command8[1]);
     EXPECT_EQ(w.text1[1]->text(), u" 1.5"_s);
-    EXPECT_TRUE(lesson.printed(u"（ 2, 4)"_s, 354, 197, blue));
-    lesson.type(w.text1[0], u"0"_s); // a is now 10: it counts at the next step
-    lesson.click(w.command8[0]);
+    EXPECT_FALSE(stepped.printed(u"（ 2, 4)"_s, 354, 197, blue)) << "the former line's text";
+    // y = x + 1.5 meets the parabola at x = (1 ± √7)/2.
+    const double x1 = (1 + std::sqrt(7.0)) / 2, x2 = (1 - std::sqrt(7.0)) / 2;
+    EXPECT_TRUE(
+        stepped.printed(u"( 1.82…, 3.32…)"_s, 300 + x1 * 22 + 10, 285 - x1 * x1 * 22, blue));
+    EXPECT_TRUE(stepped.printed(u"(-.82…, .67…)"_s, 300 + x2 * 22 - 210, 285 - x2 * x2 * 22, blue));
+    direct.drawLine(u"1"_s, u" 1.5"_s);
+    EXPECT_EQ(stepped.plane().image(), direct.plane().image());
+    EXPECT_EQ(colorAt(w.picture1->snapshot(), 300, 267), red) << "the line through (0, 1.5)";
+
+    stepped.type(w.text1[0], u"0"_s); // a is now 10: it counts at the next step
+    stepped.click(w.command8[0]);
     EXPECT_EQ(w.slope, 10);
     EXPECT_EQ(w.intercept, 2);
     EXPECT_DOUBLE_EQ(w.line1->y2(), 300 - (100 * 10 + 2) * 22);
+    steep.drawLine(u"10"_s, u" 2"_s);
+    EXPECT_EQ(stepped.plane().image(), steep.plane().image());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, SteppingAtRatio, testing::Values(1.0, 1.5, 2.0));
+
+TEST(Stepping, LeavesThePlaneAloneWhileNoCrossingsAreShown) {
+    GraphDriver lesson;
+    auto& w = lesson.window;
+    lesson.drawLine(u"1"_s, u"2"_s, false);
+    const QImage drawn = lesson.plane().image();
+    lesson.click(w.command8[1]);
+    EXPECT_EQ(lesson.plane().image(), drawn);
+    EXPECT_EQ(colorAt(w.picture1->snapshot(), 300, 267), red);
+}
+
+// The roots belong to the equation's line, which the step replaces: they go, the parabola
+// stays. Crossings printed afterwards are the stepped line's own and follow it.
+TEST(Stepping, TakesAwayTheRootsOfTheEquationsLine) {
+    GraphDriver lesson, unprinted;
+    auto& w = lesson.window;
+    lesson.drawEquation(u"2"_s, u"-3"_s);
+    lesson.type(w.text1[0], u"1"_s);
+    lesson.click(w.command8[0]);
+    unprinted.drawEquation(u"2"_s, u"-3"_s, false);
+    EXPECT_EQ(lesson.plane().image(), unprinted.plane().image());
+    EXPECT_EQ(colorAt(w.picture1->snapshot(), 300, 289), red) << "y = x + 0.5";
+
+    lesson.click(w.command5);
+    lesson.click(w.command8[0]);
+    EXPECT_EQ(w.text1[1]->text(), u" 1"_s);
+    EXPECT_TRUE(lesson.printed(u"( 1.61…, 2.61…)"_s, 345.6, 227.4, blue));
+    EXPECT_TRUE(lesson.printed(u"(-.61…, .38…)"_s, 76.4, 276.6, blue));
+}
+
+// Either crossing button prints the crossings of the line drawn last; printed by the
+// equation's button for the stepped line, they follow it as well.
+TEST(Stepping, MovesTheCrossingsTheEquationsButtonPrintedForTheLine) {
+    GraphDriver lesson, direct;
+    auto& w = lesson.window;
+    lesson.drawEquation(u"2"_s, u"-3"_s, false);
+    lesson.drawLine(u"1"_s, u"2"_s, false);
+    lesson.click(w.command7);
+    lesson.click(w.command8[1]);
+    direct.drawLine(u"1"_s, u" 1.5"_s);
+    EXPECT_EQ(lesson.plane().image(), direct.plane().image());
+}
+
+// The crossings are those of b as the box shows it, not of its single-precision rounding:
+// 1.01 - 0.5 is 0.50999999 there, which printed ".5…" for y.
+TEST(Stepping, GivesTheCrossingsOfTheValueTheBoxShows) {
+    GraphDriver lesson;
+    auto& w = lesson.window;
+    lesson.drawLine(u"0"_s, u"1.01"_s, false);
+    lesson.click(w.command8[1]);
+    ASSERT_EQ(w.text1[1]->text(), u"0.51"_s);
+    lesson.click(w.command5);
+    const double x = std::sqrt(0.51);
+    EXPECT_TRUE(lesson.printed(u"( .71…, .51…)"_s, 300 + x * 22 + 10, 285 - 0.51 * 22, blue));
+    EXPECT_TRUE(lesson.printed(u"(-.71…, .51…)"_s, 300 - x * 22 - 210, 285 - 0.51 * 22, blue));
+}
+
+struct LargestCase {
+    const char16_t* typed;
+    int button;
+    const char16_t* shown;
+};
+
+// b is held at the largest single-precision value, so that the box shows a number that the
+// next step reads back, never "Infinity".
+TEST(Stepping, StopsAtTheLargestSinglePrecisionValue) {
+    constexpr float largest = std::numeric_limits<float>::max();
+    const std::vector<LargestCase> cases{{u"1e39", 0, u" 3.402823E+38"},
+                                         {u"1e39", 1, u" 3.402823E+38"},
+                                         {u"-1e39", 1, u"-3.402823E+38"},
+                                         {u"-1e39", 0, u"-3.402823E+38"},
+                                         {u"3.4028235e38", 0, u" 3.402823E+38"}};
+    for (const auto& c : cases) {
+        const QString typed = QString::fromUtf16(c.typed), shown = QString::fromUtf16(c.shown);
+        SCOPED_TRACE(typed.toStdString() + (c.button == 0 ? " ▲" : " ▼"));
+        GraphDriver lesson;
+        auto& w = lesson.window;
+        lesson.drawLine(u"1"_s, typed);
+        lesson.click(w.command8[c.button]);
+        EXPECT_EQ(w.text1[1]->text(), shown);
+        EXPECT_EQ(std::fabs(w.intercept), largest);
+        for (int again = 0; again < 2; ++again) {
+            lesson.click(w.command8[again]);
+            EXPECT_EQ(w.text1[1]->text(), shown) << "half a unit is below its last digit";
+            EXPECT_TRUE(std::isfinite(w.intercept));
+            EXPECT_TRUE(std::isfinite(leadingNumber(w.text1[1]->text())));
+        }
+        lesson.click(w.command4);
+        EXPECT_TRUE(std::isfinite(w.intercept)) << "the text reads back as a number";
+    }
 }
 
 } // namespace

@@ -106,6 +106,27 @@ public:
         return glyphPixels > 0;
     }
 
+    /// The box of the glyphs of text printed bold at 20 points at (x, y) on the plane, in
+    /// plane pixels, found on a surface that reaches a plane's size beyond every edge.
+    QRectF inkBox(const QString& text, double x, double y) const {
+        const int w = plane().width(), h = plane().height();
+        PictureSurface wide(3 * w, 3 * h, plane().devicePixelRatio(), 0xFFFFFF);
+        wide.fontSize = 20;
+        wide.fontBold = true;
+        wide.currentX = x + w;
+        wide.currentY = y + h;
+        wide.print(text);
+        const QImage& image = wide.image();
+        const double r = plane().devicePixelRatio();
+        // The glyphs stand within a line height of 30 pixels below y.
+        const int top = std::max(0, int((y + h - 30) * r)), bottom = int((y + h + 60) * r);
+        QRect ink;
+        for (int py = top; py < std::min(bottom, image.height()); ++py)
+            for (int px = 0; px < image.width(); ++px)
+                if (colorAt(image, px, py) != 0xFFFFFF) ink |= QRect(px, py, 1, 1);
+        return {ink.x() / r - w, ink.y() / r - h, ink.width() / r, ink.height() / r};
+    }
+
     GraphWindow window;
 };
 

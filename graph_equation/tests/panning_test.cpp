@@ -2,6 +2,7 @@
 // was shown.
 #include "graph_driver.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace lessons;
@@ -12,6 +13,7 @@ namespace {
 
 constexpr Color black = 0x000000;
 constexpr Color blue = 0xFF0000;
+constexpr Color red = 0x0000FF;
 constexpr int smallIndex = 0, largeIndex = 2, largestIndex = 4;
 
 QLineF ends(const LineControl& line) {
@@ -109,17 +111,87 @@ TEST(SizeButtons, ReplayBothPanelsSoTheEquationsLineIsLeft) {
     EXPECT_TRUE(w.command5->isEnabled());
 }
 
-TEST(SizeButtons, AfterAEmptiedAShowTheBarePlaneAndLeaveTheLine) {
-    GraphDriver lesson;
+class RedrawAtRatio : public testing::TestWithParam<double> {};
+
+// The draw handler stops at the emptied box, so the plane is bare; the line stays, placed for
+// y = x + 2 at the new size (it stood at the pixels of 22 per unit before this was mended).
+TEST_P(RedrawAtRatio, AfterAEmptiedShowsTheBarePlaneAndPlacesTheLineForTheNewSize) {
+    GraphDriver lesson(GetParam()), bare(GetParam());
     auto& w = lesson.window;
     lesson.drawLine(u"1"_s, u"2"_s, false);
-    const QLineF drawn = ends(*w.line1);
     lesson.erase(w.text1[0]);
     lesson.click(w.command3[largestIndex]);
-    GraphDriver bare;
     bare.click(bare.window.command3[largestIndex]);
     EXPECT_EQ(lesson.plane().image(), bare.plane().image());
-    EXPECT_EQ(ends(*w.line1), drawn) << "at the surface pixels where it was";
+    EXPECT_EQ(ends(*w.line1), QLineF(300 - 500, 300 + 98 * 5, 300 + 500, 300 - 102 * 5));
+    const QImage seen = w.picture1->snapshot();
+    EXPECT_EQ(colorAt(seen, 300, 290), red) << "through (0, 2)";
+    EXPECT_EQ(colorAt(seen, 350, 240), red) << "through (10, 12)";
+    EXPECT_NE(colorAt(seen, 300, 256), red) << "not where y = x + 2 crossed at 22 per unit";
+}
+
+struct RedrawCase {
+    const char* name;
+    std::function<void(GraphDriver&)> drawn, shown;
+};
+
+// drawn, then a size change, on one lesson; the size change, then shown, on another: a redraw
+// shows the line of the panel drawn last, and crossing texts only if the plane showed them.
+TEST_P(RedrawAtRatio, ShowsWhatWasShownBeforeIt) {
+    auto line = [](GraphDriver& lesson) { lesson.drawLine(u"1"_s, u"2"_s); };
+    auto roots = [](GraphDriver& lesson) { lesson.drawEquation(u"2"_s, u"-3"_s); };
+    auto equation = [](GraphDriver& lesson) { lesson.drawEquation(u"2"_s, u"-3"_s, false); };
+    auto equationThenStep = [&](GraphDriver& lesson) {
+        equation(lesson);
+        lesson.type(lesson.window.text1[0], u"1"_s);
+        lesson.click(lesson.window.command8[0]);
+    };
+    const std::vector<RedrawCase> cases{
+        {"the line after the equation",
+         [&](GraphDriver& l) {
+             roots(l);
+             line(l);
+         },
+         line},
+        {"the equation after the line",
+         [&](GraphDriver& l) {
+             line(l);
+             equation(l);
+         },
+         equation},
+        {"a step after the equation", equationThenStep, equationThenStep},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GraphDriver changed(GetParam()), direct(GetParam());
+        c.drawn(changed);
+        changed.click(changed.window.command3[largeIndex]);
+        direct.click(direct.window.command3[largeIndex]);
+        c.shown(direct);
+        EXPECT_EQ(changed.window.slope, direct.window.slope);
+        EXPECT_EQ(changed.window.intercept, direct.window.intercept);
+        EXPECT_EQ(ends(*changed.window.line1), ends(*direct.window.line1));
+        EXPECT_EQ(changed.plane().image(), direct.plane().image());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, RedrawAtRatio, testing::Values(1.0, 1.5, 2.0));
+
+// The equation's replay draws the parabola and its line; the line shown stays y = x + 2.
+TEST(SizeButtons, KeepTheLineShownWhenItsReplayStopsAtAnEmptiedBox) {
+    GraphDriver lesson;
+    auto& w = lesson.window;
+    lesson.drawEquation(u"2"_s, u"-3"_s, false);
+    lesson.drawLine(u"1"_s, u"2"_s);
+    lesson.erase(w.text1[0]);
+    lesson.click(w.command3[largestIndex]);
+    EXPECT_EQ(w.slope, 1);
+    EXPECT_EQ(w.intercept, 2);
+    EXPECT_EQ(ends(*w.line1), QLineF(300 - 500, 300 + 98 * 5, 300 + 500, 300 - 102 * 5));
+    // The crossings shown are printed again for that line, at their places at 5 per unit.
+    EXPECT_TRUE(lesson.printed(u"（ 2, 4)"_s, 300 + 10 + 10, 300 - 20 - 15, blue));
+    EXPECT_TRUE(lesson.printed(u"（-1, 1)"_s, 300 - 5 - 100, 300 - 5 - 15, blue));
+    EXPECT_FALSE(lesson.printed(u"（ 1, 1)"_s, 300 + 5 + 10, 300 - 5 - 15, blue));
 }
 
 } // namespace

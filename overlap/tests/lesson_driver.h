@@ -4,6 +4,7 @@
 #include "fake_event_clock.h"
 #include "overlap_window.h"
 #include "pixels.h"
+#include "typing.h"
 
 #include <QTest>
 #include <memory>
@@ -38,6 +39,8 @@ public:
                 window.scenarioInUse().stepSize());
     }
     Color board(int x, int y) const { return window.kokuban->surface.pointColor(x, y); }
+    /// Types a speed into 表示速度 in place of its text.
+    void typeSpeed(const QString& text) { typeInPlace(*window.combo1->lineEdit(), text); }
 
     /// The number of pixels of a surface's area that differ from its background.
     static int inkIn(const PictureSurface& s, QRect area) {

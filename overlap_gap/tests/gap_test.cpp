@@ -1,5 +1,7 @@
 // The triangle lesson: its board, labels, run, graph and table, on the shared lesson shell.
 #include "lesson_driver.h"
+#include "lesson_shell_test.h"
+#include "table_texts_test.h"
 #include "script_l.h"
 #include "triangle_scenario.h"
 
@@ -264,4 +266,10 @@ TEST(GapPanels, EachQuantityPlotsAndTabulatesItsArea) {
             ASSERT_EQ(colorAt(seen, x, y), Color(0xC0FFFF)) << x << "," << y;
 }
 
+INSTANTIATE_TEST_SUITE_P(Triangle, LessonShell,
+                         testing::Values(ShellLesson{"triangle", triangle, 0, 26, " 13.0"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
+
+INSTANTIATE_TEST_SUITE_P(Triangle, TableTexts, testing::Values(&triangle));

@@ -1,5 +1,6 @@
 // Stepping and auto-play of the trapezoid lesson, driven through its buttons.
 #include "lesson_driver.h"
+#include "lesson_shell_test.h"
 #include "trapezoid_scenario.h"
 
 #include <gtest/gtest.h>
@@ -106,16 +107,16 @@ TEST(SlideAutoPlay, ReadsTheSpeedAfreshForEveryWait) {
     EXPECT_EQ(w.movingX, 428) << "a speed without a number gives no waits and the run goes on";
 }
 
-TEST(SlideAutoPlay, AtTheEndMakesNoStepAndSaturatesHugeSpeeds) {
+TEST(SlideAutoPlay, AtTheEndMakesNoStepAndTakesHugeSpeedsAsTenSeconds) {
     LessonDriver lesson(trapezoid());
     auto& w = lesson.window;
     lesson.forward(40);
     const QImage board = w.kokuban->surface.image();
-    lesson.clock.stepPerPump = 1'000'000'000;
+    lesson.clock.stepPerPump = 1000;
     w.combo1->setText(QStringLiteral("99999999999"));
     lesson.click(w.jidou);
-    EXPECT_EQ(lesson.clock.waits(), std::vector<std::int64_t>{2147483647})
-        << "the first wait saturates, and no step follows at the end";
+    EXPECT_EQ(lesson.clock.waits(), std::vector<std::int64_t>{10000})
+        << "the first wait lasts 10 s at most, and no step follows at the end";
     EXPECT_EQ(w.kokuban->surface.image(), board);
     EXPECT_EQ(lesson.buttonStates(), "11110");
 }
@@ -159,5 +160,9 @@ TEST(SlideAutoPlay, QuittingOrClosingEndsTheProgramDuringARun) {
             testing::ExitedWithCode(0), "");
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Trapezoid, LessonShell,
+                         testing::Values(ShellLesson{"trapezoid", trapezoid, 40, 34, " 17.0"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -43,8 +43,13 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{12345678, Precision::Single, u" 1.234568E+07"},
         TextCase{0.75, Precision::Single, u" .75"}, TextCase{1e300, Precision::Double, u" 1E+300"},
         TextCase{0.00001, Precision::Double, u" .00001"},
-        TextCase{std::numeric_limits<double>::max(), Precision::Double,
-                 u" 1.79769313486232E+308"}));
+        TextCase{std::numeric_limits<double>::max(), Precision::Double, u" 1.79769313486232E+308"},
+        // Finite doubles beyond the single range are infinite in single precision.
+        TextCase{double(std::numeric_limits<float>::max()), Precision::Single, u" 3.402823E+38"},
+        TextCase{1e39, Precision::Single, u" Infinity"},
+        TextCase{-1e300, Precision::Single, u"-Infinity"},
+        TextCase{std::numeric_limits<double>::max(), Precision::Single, u" Infinity"},
+        TextCase{1e-50, Precision::Single, u" 0"}));
 
 struct ReadCase {
     const char16_t* text;
@@ -71,13 +76,27 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{u"1e300", 1e300}, ReadCase{u"２", 2}, ReadCase{u"－１．５", -1.5},
         ReadCase{u"＋１２ｘ", 12}, ReadCase{u"\u3000７", 7},
         ReadCase{u"1e999", std::numeric_limits<double>::max()},
-        ReadCase{u"-1e999", -std::numeric_limits<double>::max()}, ReadCase{u"1e-999", 0}));
+        ReadCase{u"-1e999", -std::numeric_limits<double>::max()}, ReadCase{u"1e-999", 0},
+        // Every dash a keyboard gives for the minus key is a minus sign, before the number and
+        // before its exponent.
+        ReadCase{u"ー１", -1}, ReadCase{u"‐１", -1}, ReadCase{u"‑2", -2}, ReadCase{u"‒2.5", -2.5},
+        ReadCase{u"–3", -3}, ReadCase{u"−.5", -0.5}, ReadCase{u"－４", -4},
+        ReadCase{u"1eー2", 0.01}, ReadCase{u"２Ｅ－１", 0.2}, ReadCase{u"ーー1", 0},
+        ReadCase{u"1ー2", 1}));
 
 TEST(LeadingNumber, ReadsHugeAndOddTextsWithoutFailing) {
     const QString fourHundredDigits = QString(400, u'9');
     EXPECT_EQ(leadingNumber(fourHundredDigits), std::numeric_limits<double>::max());
     EXPECT_EQ(leadingNumber(QString(400, u'９')), std::numeric_limits<double>::max());
     EXPECT_DOUBLE_EQ(leadingNumber(QStringLiteral("0.") + QString(400, u'0') + "1e400"), 1e-1);
+    // Whether a value beyond the range is too large or too small follows from the place of
+    // its first significant digit, not from the digits before the point.
+    EXPECT_EQ(leadingNumber(QStringLiteral("0.") + QString(400, u'0') + "1e10"), 0);
+    EXPECT_EQ(leadingNumber(QStringLiteral("-0.") + QString(400, u'0') + "1e10"), 0);
+    EXPECT_EQ(leadingNumber(QString(400, u'0') + "1e400"), std::numeric_limits<double>::max());
+    EXPECT_EQ(leadingNumber(QStringLiteral(".") + QString(10, u'0') + "1e320"),
+              std::numeric_limits<double>::max());
+    EXPECT_EQ(leadingNumber(QStringLiteral("12e-400")), 0);
     EXPECT_EQ(leadingNumber(QString(100000, u' ')), 0);
     EXPECT_EQ(leadingNumber(QStringLiteral("1e") + QString(1000, u'9')),
               std::numeric_limits<double>::max());

@@ -1,6 +1,7 @@
 #include "fake_event_clock.h"
 #include "paced_wait.h"
 #include "program.h"
+#include "wait_depth.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,34 @@ TEST(PacedWait, NeverEndsEarly) {
     EXPECT_EQ(stopPressedAt, 3);
     EXPECT_GE(clock.now, 100);
     EXPECT_EQ(clock.pumps, 101);
+}
+
+TEST(PacedWait, NoWaitLastsLongerThanTenSeconds) {
+    const std::pair<std::int32_t, std::int64_t> cases[] = {
+        {9999, 9999}, {10000, 10000}, {10001, 10000}, {2147483647, 10000}};
+    for (const auto& [ms, lasts] : cases) {
+        FakeEventClock clock;
+        clock.now = 500;
+        clock.stepPerPump = 2500;
+        waitPaced(ms, clock);
+        EXPECT_EQ(clock.waits(), std::vector<std::int64_t>{lasts}) << ms;
+        EXPECT_GE(clock.now - 500, lasts) << ms;
+        EXPECT_LT(clock.now - 500, lasts + 2 * 2500) << ms << ": the pump after the reading";
+    }
+}
+
+TEST(PacedWait, CountsOneDepthWhileItWaitsAndOneMoreForAWaitNestedInIt) {
+    FakeEventClock clock;
+    std::vector<int> depths;
+    clock.duringPump = [&](int pump) {
+        depths.push_back(WaitDepth::current());
+        if (pump == 2) waitPaced(2, clock); // a handler that waits in its turn
+    };
+    EXPECT_EQ(WaitDepth::current(), 0);
+    waitPaced(5, clock);
+    EXPECT_EQ(WaitDepth::current(), 0);
+    // Pumps 3 to 5 belong to the nested wait; the outer wait goes on after it.
+    EXPECT_EQ(depths, (std::vector<int>{1, 1, 2, 2, 2, 1}));
 }
 
 TEST(PacedWait, TheSystemClockWaitsInRealTimeAndCountsTicks) {

@@ -1,7 +1,9 @@
+#include "layout_clearance.h"
 #include "picture_surface.h"
 #include "pixels.h"
 
 #include <QPainter>
+#include <QRegularExpression>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -341,6 +343,70 @@ TEST(SurfaceDrawing, PrintsANumberAsItsText) {
     b.print(QStringLiteral(" 2.5"));
     EXPECT_EQ(a.image(), b.image());
 }
+
+class SurfacePrintBounds : public testing::TestWithParam<double> {};
+
+// printBounds is what the layout tests of the lessons measure with, so it must be where the
+// glyphs are painted, bold, fractional places and all: the glyphs never reach more than
+// printReach past it, and it lies within printSlack of them.
+TEST_P(SurfacePrintBounds, AreWhereTheGlyphsArePainted) {
+    struct Case {
+        const char16_t* text;
+        double points;
+        bool bold;
+        double x, y;
+    };
+    for (const Case& c : {Case{u" 1200", 21, false, 0, 29},
+                          {u"(分)", 16, false, 390, 55},
+                          {u"(m)", 16, false, 35.5, 5},
+                          {u" 29.5", 12, true, 457, 70},
+                          {u" 17", 14.25, true, 601, 25},
+                          {u"-.25 Ｏ", 20, true, 100.25, 0.5}}) {
+        PictureSurface s(640, 113, GetParam(), green);
+        s.foreColor = white;
+        s.fontSize = c.points;
+        s.fontBold = c.bold;
+        s.currentX = c.x;
+        s.currentY = c.y;
+        const QString text = QString::fromUtf16(c.text);
+        const QRectF bounds = s.printBounds(text);
+        s.print(text);
+        const QRectF painted = inkBounds(s, QRectF(0, 0, s.width(), s.height()), white);
+        EXPECT_TRUE(within(painted, bounds, printReach) && within(bounds, painted, printSlack))
+            << text << ": bounds " << bounds.left() << ", " << bounds.top() << " – "
+            << bounds.right() << ", " << bounds.bottom() << "; painted " << painted.left() << ", "
+            << painted.top() << " – " << painted.right() << ", " << painted.bottom();
+    }
+}
+
+// The bounds of a part of a text are those of its characters where the whole text puts them.
+TEST_P(SurfacePrintBounds, OfAPartAreItsGlyphsInTheWholeText) {
+    const QString scale = QStringLiteral("0    10  20  30  40  50  60");
+    PictureSurface s(420, 60, GetParam(), green);
+    s.foreColor = white;
+    s.fontSize = 23;
+    s.currentX = 50;
+    s.currentY = 5;
+    std::vector<QRectF> numbers;
+    for (const QRegularExpressionMatch& m :
+         QRegularExpression(QStringLiteral("\\d+")).globalMatch(scale))
+        numbers.push_back(s.printBounds(scale, m.capturedStart(), m.capturedLength()));
+    ASSERT_EQ(numbers.size(), 7u);
+    EXPECT_TRUE(s.printBounds(scale, 1, 4).isEmpty()) << "blanks have no ink";
+    EXPECT_TRUE(s.printBounds(scale, 99, 3).isEmpty());
+    s.print(scale);
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        const QRectF painted = inkBounds(s, numbers[i].adjusted(-4, -4, 4, 4), white);
+        EXPECT_TRUE(within(painted, numbers[i], printReach) &&
+                    within(numbers[i], painted, printSlack))
+            << i;
+    }
+    const auto stray = strayPixel(s, numbers, white);
+    EXPECT_FALSE(stray) << "a painted pixel outside every number at " << stray->x() << ", "
+                        << stray->y();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, SurfacePrintBounds, testing::Values(1.0, 1.5, 2.0));
 
 class SurfaceCircle : public testing::TestWithParam<double> {};
 

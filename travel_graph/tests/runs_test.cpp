@@ -1,10 +1,13 @@
 // The six runs: the pause after each minute, the manual handshake with 次, check boxes and
 // buttons pressed during a run, and quitting in the middle of one.
 #include "numbers.h"
+#include "paced_wait.h"
 #include "travel_fixture.h"
+#include "wait_depth.h"
 
 #include <algorithm>
 #include <limits>
+#include <random>
 #include <set>
 #include <vector>
 
@@ -105,24 +108,30 @@ void PrintTo(const PauseRow& row, std::ostream* out) {
 
 class Pause : public TravelTest, public testing::WithParamInterface<PauseRow> {};
 
-TEST_P(Pause, IsTheLeadingNumberRoundedHalfToEvenAndHeldInTheInt32Range) {
+// A pause asked for beyond 10 seconds lasts 10 seconds; the number read stays as it was.
+TEST_P(Pause, IsTheLeadingNumberRoundedHalfToEvenAndNeverLongerThanTenSeconds) {
     const PauseRow row = GetParam();
     typePause(QString::fromUtf8(row.text));
     EXPECT_EQ(window.pauseMilliseconds(), row.ms);
+    const std::int64_t lasts = std::min(row.ms, lessons::longestPacedWait);
     // Large steps keep the pumps of the longest pauses few.
-    clock.stepPerPump = std::max<std::int64_t>(1, row.ms / 3);
+    clock.stepPerPump = std::max<std::int64_t>(1, lasts / 3);
     click(window.a1);
-    EXPECT_EQ(clock.waits(), std::vector<std::int64_t>(61, row.ms)) << "one after every minute";
-    EXPECT_GE(clock.now, 61 * std::int64_t(row.ms));
+    EXPECT_EQ(clock.waits(), std::vector<std::int64_t>(61, lasts)) << "one after every minute";
+    EXPECT_GE(clock.now, 61 * lasts);
+    EXPECT_LT(clock.now, 61 * (lasts + 2 * clock.stepPerPump));
     EXPECT_EQ(window.Text1->text(), minuteText(60));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, Pause,
     testing::Values(PauseRow{"100.5", 100}, PauseRow{"101.5", 102}, PauseRow{"250", 250},
-                    PauseRow{"10", 10}, PauseRow{" 7.5ms", 8},
+                    PauseRow{"10", 10}, PauseRow{" 7.5ms", 8}, PauseRow{"100", 100},
+                    PauseRow{"10000", 10000}, PauseRow{"10001", 10001},
                     PauseRow{"1e12", std::numeric_limits<std::int32_t>::max()},
-                    PauseRow{"99999999999", std::numeric_limits<std::int32_t>::max()}));
+                    PauseRow{"99999999999", std::numeric_limits<std::int32_t>::max()},
+                    PauseRow{"99999999999999999999", std::numeric_limits<std::int32_t>::max()},
+                    PauseRow{"1e400", std::numeric_limits<std::int32_t>::max()}));
 
 TEST_F(TravelTest, APauseBelowTheInt32RangeSaturatesAndGivesNoPause) {
     typePause(QStringLiteral("-99999999999"));
@@ -195,7 +204,25 @@ void PrintTo(const InterruptRow& row, std::ostream* out) {
     *out << row.name;
 }
 
-class InterruptedRun : public TravelTest, public testing::WithParamInterface<InterruptRow> {};
+class RunsTest : public TravelTest {
+protected:
+    /// The screen that the run of a button leaves after all its minutes, with every box ticked.
+    void expectTheEndOfTheRunOf(const std::string& name) {
+        EXPECT_EQ(window.Text1->text(), minuteText(60));
+        EXPECT_FALSE(window.tugihe->isEnabled());
+        const bool train = name.find('a') != std::string::npos;
+        const bool bicycle = name.find('b') != std::string::npos;
+        EXPECT_FLOAT_EQ(float(window.Shape1[0]->top()), train ? 92.0f : 488.0f);
+        EXPECT_FLOAT_EQ(float(window.Shape1[1]->top()), bicycle ? 178.8f : 60.0f);
+        for (int t : {5, 30, 59}) {
+            EXPECT_EQ(inked(trainPlacement(t).x, trainPlacement(t).y), train) << t;
+            EXPECT_EQ(inked(bicyclePlacement(t).x, bicyclePlacement(t).y), bicycle) << t;
+        }
+        EXPECT_EQ(window.Text2->text(), minuteText(60));
+    }
+};
+
+class InterruptedRun : public RunsTest, public testing::WithParamInterface<InterruptRow> {};
 
 TEST_P(InterruptedRun, EndsAndLeavesTheScreenToTheLaterPress) {
     const InterruptRow row = GetParam();
@@ -224,10 +251,8 @@ TEST_P(InterruptedRun, EndsAndLeavesTheScreenToTheLaterPress) {
     EXPECT_FALSE(window.tugihe->isEnabled());
 
     if (std::string(row.second) == "syoki") {
-        // A pause goes on to its end; a wait for 次 ends at once.
-        if (row.inWaitForNext) {
-            EXPECT_EQ(pumpsAfterward, 0);
-        }
+        // The pause or the wait for 次 under way ends at once.
+        EXPECT_EQ(pumpsAfterward, 0);
         EXPECT_EQ(window.Text1->text(), minuteText(row.atMinute));
         EXPECT_EQ(window.gamen->surface.image(), emptyFrame);
         EXPECT_FLOAT_EQ(float(window.Shape1[0]->top()), 488.0f);
@@ -237,16 +262,7 @@ TEST_P(InterruptedRun, EndsAndLeavesTheScreenToTheLaterPress) {
         return;
     }
     // The later run played all its minutes and is what stays on the screen.
-    EXPECT_EQ(window.Text1->text(), minuteText(60));
-    const bool train = std::string(row.second) != "b1";
-    const bool bicycle = std::string(row.second) != "a1";
-    EXPECT_FLOAT_EQ(float(window.Shape1[0]->top()), train ? 92.0f : 488.0f);
-    EXPECT_FLOAT_EQ(float(window.Shape1[1]->top()), bicycle ? 178.8f : 60.0f);
-    for (int t : {5, 30, 59}) {
-        EXPECT_EQ(inked(trainPlacement(t).x, trainPlacement(t).y), train) << t;
-        EXPECT_EQ(inked(bicyclePlacement(t).x, bicyclePlacement(t).y), bicycle) << t;
-    }
-    EXPECT_EQ(window.Text2->text(), minuteText(60));
+    expectTheEndOfTheRunOf(row.second);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -258,6 +274,106 @@ INSTANTIATE_TEST_SUITE_P(
                     InterruptRow{"AutomaticRunDuringTheWaitForNext", "ab2", 3, true, "a1"},
                     InterruptRow{"BothDuringAPause", "b1", 40, false, "ab1"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Thousands of presses of the run buttons, 次 and 初期画面, at random moments of the runs'
+// pauses and waits for 次. Each run button pressed ends the run under way and returns, so no
+// handler ever waits inside another's wait; the run pressed last plays all its minutes.
+TEST_F(RunsTest, PressesDuringRunsNeverNestAWaitAndTheLastRunPressedPlaysToTheEnd) {
+    tickAll();
+    typePause(QStringLiteral("10"));
+    const std::vector<std::string> runs = {"a1", "b1", "ab1", "a2", "b2", "ab2"};
+    std::mt19937 random(2024);
+    auto anyRun = [&] { return runs[std::uniform_int_distribution<std::size_t>(0, 5)(random)]; };
+    std::uniform_int_distribution<int> choice(0, 9), pumpsUntilNextPress(1, 20);
+
+    // In order: the name of each run button or 初期画面 pressed, and each minute shown.
+    std::vector<std::string> events;
+    QObject::connect(window.Text1, &QLineEdit::textChanged, [&](const QString& text) {
+        if (!text.isEmpty()) events.push_back(text.toStdString());
+    });
+    int pressesLeft = 3000, runPressesInPauses = 0, runPressesInWaitsForNext = 0;
+    std::string lastRun;
+    auto press = [&](const std::string& name) {
+        --pressesLeft;
+        if (name != "syoki") {
+            lastRun = name;
+            if (lessons::WaitDepth::current() > 0)
+                ++(window.tugihe->isEnabled() ? runPressesInWaitsForNext : runPressesInPauses);
+        }
+        events.push_back(name);
+        // Cleared, Text1 shows the minute of whichever run writes next.
+        window.Text1->clear();
+        click(button(window, name));
+    };
+
+    int deepest = 0, untilPress = 1;
+    clock.duringPump = [&](int) {
+        deepest = std::max(deepest, lessons::WaitDepth::current());
+        if (deepest > 1) pressesLeft = 0; // stop pressing and let the nested runs unwind
+        if (pressesLeft <= 0) {
+            if (window.tugihe->isEnabled()) click(window.tugihe);
+            return;
+        }
+        if (--untilPress > 0) return;
+        untilPress = pumpsUntilNextPress(random);
+        // Four in ten a run button, five 次 (also when disabled), one 初期画面; a run last.
+        const int c = choice(random);
+        if (c < 4 || pressesLeft == 1) {
+            press(anyRun());
+        } else if (c < 9) {
+            --pressesLeft;
+            click(window.tugihe);
+        } else {
+            press("syoki");
+        }
+    };
+    // 初期画面 ends the run under way, and its handler with it; a run button starts the next.
+    while (pressesLeft > 0)
+        press(anyRun());
+
+    EXPECT_LE(deepest, 1);
+    EXPECT_GT(runPressesInPauses, 300);
+    EXPECT_GT(runPressesInWaitsForNext, 100);
+    // After each run press the minutes go 0, 1, 2, … and stop at the next press; after
+    // 初期画面 or minute 60 none comes until a run is pressed.
+    int next = -1;
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const std::string& e = events[i];
+        if (e.front() != ' ') {
+            next = e == "syoki" ? -1 : 0;
+            continue;
+        }
+        ASSERT_NE(next, -1) << "a minute of a run that had ended, event " << i;
+        ASSERT_EQ(QString::fromStdString(e), minuteText(next)) << "event " << i;
+        next = next == 60 ? -1 : next + 1;
+    }
+    ASSERT_GE(events.size(), 62u);
+    EXPECT_EQ(events[events.size() - 62], lastRun) << "the last press, then its 61 minutes";
+    expectTheEndOfTheRunOf(lastRun);
+}
+
+// A run pressed during a long pause does not wait for that pause to run out: the run under
+// way ends after the pump that handled the press, and the new run shows its minute 0.
+TEST_F(RunsTest, ARunPressedDuringALongPauseStartsAtOnce) {
+    typePause(QStringLiteral("10000"));
+    clock.stepPerPump = 100;
+    std::int64_t pressedAt = -1, newRunShownAt = -1;
+    clock.duringPump = [&](int) {
+        if (pressedAt < 0 && window.Text1->text() == minuteText(2)) {
+            pressedAt = clock.now;
+            window.Text1->clear();
+            click(window.b1);
+        } else if (pressedAt >= 0 && newRunShownAt < 0 && window.Text1->text() == minuteText(0)) {
+            newRunShownAt = clock.now;
+        }
+    };
+    click(window.a1);
+    ASSERT_GE(pressedAt, 0);
+    ASSERT_GE(newRunShownAt, 0);
+    EXPECT_LE(newRunShownAt - pressedAt, clock.stepPerPump);
+    EXPECT_FLOAT_EQ(float(window.Shape1[0]->top()), 488.0f) << "the train run ended";
+    EXPECT_FLOAT_EQ(float(window.Shape1[1]->top()), 178.8f) << "the bicycle run played";
+}
 
 TEST_F(TravelTest, AnAutomaticBothRunEndsWithTheScreenOfMinute60) {
     tickAll();

@@ -3,6 +3,7 @@
 #include "fake_event_clock.h"
 #include "pixels.h"
 #include "travel_window.h"
+#include "typing.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -40,13 +41,7 @@ protected:
     }
 
     /// Types a pause into Combo1 in place of its text.
-    void typePause(const QString& text) {
-        QLineEdit* edit = window.Combo1->lineEdit();
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-    }
+    void typePause(const QString& text) { lessons::typeInPlace(*window.Combo1->lineEdit(), text); }
 
     /// Whether the graph's ink covers the pixel nearest to (x, y) on gamen.
     bool inked(double x, double y) const {

@@ -1,0 +1,193 @@
+// Auto-play under any speed and any presses, and Text1, which only the steps write.
+#include "lesson_shell_test.h"
+#include "lesson_driver.h"
+#include "wait_depth.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <random>
+
+namespace lessons::overlap {
+
+namespace {
+
+constexpr const char* idle = "11110";
+
+struct SpeedRow {
+    const char* text;
+    std::int64_t stepWait;  // after each step: speed × 20, at most 10 s
+    std::int64_t firstWait; // in a lesson with a first wait: speed × 40, at most 10 s
+};
+
+// Any speed gives waits of 10 s at most, after which the buttons are idle again, and 自動
+// plays at the listed speed once the speed is set back.
+TEST_P(LessonShell, NoWaitLastsLongerThanTenSecondsAndAutoPlayWorksAgainAfter) {
+    const ShellLesson& lesson = GetParam();
+    const SpeedRow rows[] = {
+        {"99999999999999999999", 10000, 10000},
+        {"1e400", 10000, 10000},
+        {"100", 2000, 4000},
+        {"300", 6000, 10000},
+        {"-5", 0, 0},
+        {"abc", 0, 0},
+    };
+    for (const SpeedRow& row : rows) {
+        SCOPED_TRACE(row.text);
+        LessonDriver driver(lesson.scenario());
+        auto& w = driver.window;
+        // Two pumps a wait at most: the clock tells each wait's length from its deadline.
+        driver.clock.stepPerPump = 1'000'000'000;
+        driver.typeSpeed(QString::fromUtf8(row.text));
+        driver.click(w.jidou);
+        // A wait of 0 ms does not pump, so the clock does not see it.
+        std::vector<std::int64_t> waits;
+        if (lesson.firstWaitFactor != 0 && row.firstWait > 0) waits.push_back(row.firstWait);
+        if (row.stepWait > 0) waits.insert(waits.end(), std::size_t(lesson.steps), row.stepWait);
+        EXPECT_EQ(driver.clock.waits(), waits);
+        EXPECT_EQ(w.text1->text(), QString::fromUtf8(lesson.lastX));
+        EXPECT_EQ(driver.buttonStates(), idle);
+
+        driver.typeSpeed(QStringLiteral("01"));
+        driver.click(w.syokigamen);
+        const std::size_t before = driver.clock.waits().size();
+        driver.click(w.jidou);
+        EXPECT_EQ(driver.clock.waits().size() - before,
+                  std::size_t(lesson.steps + (lesson.firstWaitFactor != 0)));
+        EXPECT_EQ(driver.clock.waits().back(), 20);
+        EXPECT_EQ(w.text1->text(), QString::fromUtf8(lesson.lastX));
+        EXPECT_EQ(driver.buttonStates(), idle);
+    }
+}
+
+TEST_P(LessonShell, AStopDuringATenSecondWaitActsWhenThatWaitEnds) {
+    LessonDriver driver(GetParam().scenario());
+    auto& w = driver.window;
+    const int start = w.scenarioInUse().startPosition();
+    const int step = w.scenarioInUse().stepSize();
+    driver.clock.stepPerPump = 1000;
+    driver.typeSpeed(QStringLiteral("1e400"));
+    std::int64_t stoppedAt = -1;
+    std::string statesAtStop;
+    driver.clock.duringPump = [&](int) {
+        if (stoppedAt < 0 && w.movingX == start + 2 * step) {
+            driver.click(w.tomeru);
+            stoppedAt = driver.clock.now;
+            statesAtStop = driver.buttonStates();
+        }
+    };
+    driver.click(w.jidou);
+    ASSERT_GE(stoppedAt, 0);
+    EXPECT_EQ(statesAtStop, "00011");
+    EXPECT_EQ(w.movingX, start + 2 * step) << "no step after the wait under way";
+    EXPECT_LE(driver.clock.now - stoppedAt, 10000 + driver.clock.stepPerPump);
+    EXPECT_EQ(driver.buttonStates(), idle);
+    EXPECT_EQ(w.stopRequested, 0);
+    driver.forward(1);
+    EXPECT_EQ(w.movingX, start + 3 * step) << "進む works again";
+}
+
+// Thousands of presses of every control but 終了, at random moments of auto-play's waits:
+// none of their handlers waits, so no wait ever runs inside another, and the lesson ends idle
+// with the board of its position.
+TEST_P(LessonShell, PressesDuringAutoPlayNeverNestASecondWait) {
+    const ShellLesson& lesson = GetParam();
+    LessonDriver driver(lesson.scenario());
+    auto& w = driver.window;
+    driver.typeSpeed(QStringLiteral("01"));
+    QAbstractButton* const controls[] = {
+        w.jidou,       w.jidou,       w.tomeru,      w.tomeru,     w.susumu,      w.modoru,
+        w.syokigamen,  w.check1,      w.check2,      w.check3,     &w.option1[0], &w.option1[1],
+        &w.option1[2], &w.option4[0], &w.option4[1], &w.option4[2]};
+    std::mt19937 random(7);
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(controls) - 1);
+    std::uniform_int_distribution<int> pumpsUntilNextPress(1, 15);
+    int pressesLeft = 3000, pressesInWaits = 0, pressesInFirstWaits = 0, deepest = 0;
+    int untilPress = 1;
+    driver.clock.duringPump = [&](int) {
+        deepest = std::max(deepest, WaitDepth::current());
+        if (pressesLeft <= 0 || --untilPress > 0) return;
+        untilPress = pumpsUntilNextPress(random);
+        --pressesLeft;
+        ++pressesInWaits;
+        // Only the first wait of auto-play waits with the buttons idle.
+        pressesInFirstWaits += driver.buttonStates() == idle;
+        driver.click(controls[pick(random)]);
+    };
+    while (pressesLeft > 0) {
+        --pressesLeft;
+        driver.click(w.jidou);
+    }
+    EXPECT_LE(deepest, 1);
+    EXPECT_GT(pressesInWaits, 2500);
+    if (lesson.firstWaitFactor != 0) {
+        EXPECT_GT(pressesInFirstWaits, 200);
+    }
+    EXPECT_EQ(driver.buttonStates(), idle);
+    EXPECT_EQ(w.stopRequested, 0);
+
+    // The board is the one of a fresh lesson moved to the same place.
+    LessonDriver fresh(lesson.scenario());
+    fresh.goTo(w.movingX);
+    if (w.check1->value() == 1) fresh.click(fresh.window.check1);
+    EXPECT_EQ(w.kokuban->surface.image(), fresh.window.kokuban->surface.image());
+
+    driver.click(w.jidou);
+    EXPECT_EQ(w.text1->text(), QString::fromUtf8(lesson.lastX)) << "自動 plays to the end";
+    EXPECT_EQ(driver.buttonStates(), idle);
+}
+
+// Text1 shows each step's x and the panels read x from it; deleting, cutting, pasting and
+// typing change nothing, while it can still be focused, selected and copied.
+TEST_P(LessonShell, Text1TakesNoTypingAndTheTableKeepsTheRealX) {
+    LessonDriver driver(GetParam().scenario());
+    auto& w = driver.window;
+    LessonDriver untyped(GetParam().scenario());
+    auto typeSevenInto = [&](const QString& shown) {
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        QTest::mouseClick(w.text1, Qt::LeftButton);
+        EXPECT_TRUE(w.text1->hasFocus());
+        QTest::keySequence(w.text1, QKeySequence::SelectAll);
+        EXPECT_EQ(w.text1->selectedText(), shown);
+        QTest::keySequence(w.text1, QKeySequence::Copy);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), shown);
+        QTest::keySequence(w.text1, QKeySequence::Cut);
+        QTest::keyClick(w.text1, Qt::Key_Backspace);
+        QTest::keyClick(w.text1, Qt::Key_Delete);
+        QGuiApplication::clipboard()->setText(QStringLiteral("7"));
+        QTest::keySequence(w.text1, QKeySequence::Paste);
+        QTest::keySequence(w.text1, QKeySequence::SelectAll);
+        QTest::keyClicks(w.text1, QStringLiteral("7x"));
+        EXPECT_EQ(w.text1->text(), shown);
+    };
+    auto untickAndTickTheTable = [&] {
+        for (LessonDriver* d : {&driver, &untyped}) {
+            d->click(d->window.check3);
+            d->click(d->window.check3);
+        }
+    };
+
+    driver.forward(1);
+    typeSevenInto(QStringLiteral(" 0.5"));
+    driver.click(w.check3);
+    EXPECT_EQ(w.hyo->surface.image(), driver.expectedTable({}, 14.25)) << "x = 0.5 has no column";
+
+    driver.forward(1);
+    untyped.forward(2);
+    untyped.click(untyped.window.check3);
+    typeSevenInto(QStringLiteral(" 1.0"));
+    driver.back(1);
+    untyped.back(1);
+    EXPECT_EQ(w.hyo->surface.image(), untyped.window.hyo->surface.image())
+        << "the step back erased the column of x = 1";
+    driver.forward(1);
+    untyped.forward(1);
+    typeSevenInto(QStringLiteral(" 1.0"));
+    untickAndTickTheTable();
+    EXPECT_EQ(w.hyo->surface.image(), untyped.window.hyo->surface.image())
+        << "表 ticked again prints the column of x = 1";
+}
+
+} // namespace
+
+} // namespace lessons::overlap

@@ -1,0 +1,108 @@
+#include "fitting_line_edit.h"
+
+#include <QFontInfo>
+#include <QInputMethodEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTextLayout>
+#include <algorithm>
+
+namespace lessons {
+
+namespace {
+
+// QLineEdit keeps this many pixels free on each side of its text area.
+constexpr int textSideMargin = 2;
+
+int pixelSizeOf(const QFont& font) {
+    return font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+}
+
+} // namespace
+
+FittingLineEdit::FittingLineEdit(QWidget* parent, const QString& text)
+    : QLineEdit(text, parent), design(font()) {
+    connect(this, &QLineEdit::textChanged, this, [this] { fitText(); });
+    fitText();
+}
+
+void FittingLineEdit::setDesignFont(const QFont& font) {
+    design = font;
+    fitText();
+}
+
+void FittingLineEdit::changeEvent(QEvent* event) {
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange && !applyingFit) {
+        design = font();
+        fitText();
+    } else if (event->type() == QEvent::StyleChange) {
+        fitText();
+    }
+}
+
+void FittingLineEdit::resizeEvent(QResizeEvent* event) {
+    QLineEdit::resizeEvent(event);
+    fitText();
+}
+
+void FittingLineEdit::inputMethodEvent(QInputMethodEvent* event) {
+    QLineEdit::inputMethodEvent(event);
+    composing = event->preeditString();
+    fitText();
+}
+
+void FittingLineEdit::fitText() {
+    const int designPixels = pixelSizeOf(design);
+    const int area = textAreaWidth();
+    // QLineEdit scrolls a text when its rounded width and one pixel for the caret exceed the
+    // text area.
+    const auto fitsWidth = [&](double width) { return qRound(width) + 1 <= area; };
+    const auto fits = [&](int pixels) { return fitsWidth(textWidth(pixels)); };
+    const double designWidth = textWidth(designPixels);
+    int pixels = designPixels;
+    if (pixels > smallestPixelSize && !fitsWidth(designWidth)) {
+        // A text grows about in proportion to its size: start at the size that should fit.
+        const double estimate = designPixels * (area - 1) / std::max(1.0, designWidth);
+        pixels = std::clamp(int(estimate), smallestPixelSize, designPixels - 1);
+        while (pixels + 1 < designPixels && fits(pixels + 1))
+            ++pixels;
+        while (pixels > smallestPixelSize && !fits(pixels))
+            --pixels;
+    }
+    QFont drawn = design;
+    if (pixels != designPixels) drawn.setPixelSize(pixels);
+    // With every property its own, the font a parent hands down cannot undo the size drawn.
+    drawn.setResolveMask(QFont::AllPropertiesResolved);
+    if (drawn == font()) return;
+    applyingFit = true;
+    setFont(drawn);
+    applyingFit = false;
+}
+
+double FittingLineEdit::textWidth(int pixelSize) const {
+    QFont face = design;
+    face.setPixelSize(pixelSize);
+    QString shown = displayText();
+    shown.insert(cursorPosition(), composing);
+    // Laid out as QLineEdit lays out its text, trailing blanks included.
+    QTextLayout layout(shown, face);
+    QTextOption option;
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    return line.naturalTextWidth();
+}
+
+int FittingLineEdit::textAreaWidth() const {
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    const QRect contents = style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
+                               .marginsRemoved(textMargins());
+    return contents.width() - 2 * textSideMargin;
+}
+
+} // namespace lessons

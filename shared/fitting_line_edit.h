@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QFont>
+#include <QLineEdit>
+
+namespace lessons {
+
+/// A one-line edit that shows its whole text: when the text is wider than the box, it is drawn
+/// in a smaller size of the same face, the largest that fits, but not below smallestPixelSize;
+/// a text too wide even then scrolls. The box keeps its place and size, and typing, selection
+/// and the caret work in the size drawn. The font given with setFont is the design font; font()
+/// is the one the text is drawn in.
+class FittingLineEdit : public QLineEdit {
+public:
+    static constexpr int smallestPixelSize = 6;
+
+    explicit FittingLineEdit(QWidget* parent, const QString& text = {});
+
+    QFont designFont() const { return design; }
+    /// For an owner that hands its font down, as a combo box does to its line edit.
+    void setDesignFont(const QFont& font);
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+
+private:
+    void fitText();
+    double textWidth(int pixelSize) const;
+    int textAreaWidth() const;
+
+    QFont design;
+    QString composing; // the input method's text not yet committed, laid out at the caret
+    bool applyingFit = false;
+};
+
+} // namespace lessons
