@@ -32,12 +32,12 @@ TEST(OverlayControls, LieAboveThePictureAndSurviveClsAndFills) {
     EXPECT_EQ(box.surface.pointColor(70, 100), Color(0x0000FF))
         << "overlays are not in the kept image";
     const QImage seen = box.snapshot();
-    EXPECT_EQ(colorAt(seen, 70, 100), blue);
-    EXPECT_EQ(colorAt(seen, 70, 90), Color(0x0000FF));
-    EXPECT_EQ(colorAt(seen, 152, 22), white);
+    EXPECT_EQ(colorAtLogical(seen, 70, 100), blue);
+    EXPECT_EQ(colorAtLogical(seen, 70, 90), Color(0x0000FF));
+    EXPECT_EQ(colorAtLogical(seen, 152, 22), white);
     line.setEnds(20, 50, 20, 50); // no length: nothing shows
-    EXPECT_EQ(colorAt(box.snapshot(), 70, 100), Color(0x0000FF));
-    EXPECT_EQ(colorAt(box.snapshot(), 20, 50), Color(0x0000FF));
+    EXPECT_EQ(colorAtLogical(box.snapshot(), 70, 100), Color(0x0000FF));
+    EXPECT_EQ(colorAtLogical(box.snapshot(), 20, 50), Color(0x0000FF));
 }
 
 TEST(OverlayControls, BadPositionsAreIgnored) {
@@ -51,9 +51,9 @@ TEST(OverlayControls, BadPositionsAreIgnored) {
     auto& shape = box.addShape(ShapeControl::Kind::Oval, 0, 0, 10, 10);
     const QImage before = box.snapshot();
     line.setEnds(-inf, 5, inf, 5);
-    EXPECT_EQ(colorAt(box.snapshot(), 100, 5), green);
+    EXPECT_EQ(colorAtLogical(box.snapshot(), 100, 5), green);
     line.setEnds(-1e30, 60, 1e30, 60);
-    EXPECT_EQ(colorAt(box.snapshot(), 100, 60), white) << "huge but finite lines are clipped";
+    EXPECT_EQ(colorAtLogical(box.snapshot(), 100, 60), white) << "huge but finite lines are clipped";
     label.move(nan, inf);
     shape.move(1e300, -1e300);
     label.move(-1e9, 1e9);
