@@ -32,7 +32,7 @@ TEST(DrawButtons, DrawTheParabolaAsDotsAndPlaceTheLine) {
     EXPECT_EQ(lesson.at(340, 250), planeBack);
     EXPECT_EQ(ends(*w.line1), QLineF(300 - 2200, 300 + 2200, 300 + 2200, 300 - 2200));
     const QImage seen = w.picture1->snapshot();
-    EXPECT_EQ(colorAt(seen, 400, 200), red) << "y = x through the origin";
+    EXPECT_EQ(colorAtLogical(seen, 400, 200), red) << "y = x through the origin";
     EXPECT_EQ(lesson.plane().pointColor(400, 200), planeBack) << "the line is no drawing";
 
     // b is held in single precision: a typed 0.1 is 0.100000001490116.
@@ -52,8 +52,8 @@ TEST(DrawButtons, TheEquationDrawsTheLineMinusPxMinusQ) {
     EXPECT_EQ(w.linesShown, 0);
     const QImage seen = w.picture1->snapshot();
     // Through the crossings (1, 1) and (-3, 9).
-    EXPECT_EQ(colorAt(seen, 322, 278), red);
-    EXPECT_EQ(colorAt(seen, 234, 102), red);
+    EXPECT_EQ(colorAtLogical(seen, 322, 278), red);
+    EXPECT_EQ(colorAtLogical(seen, 234, 102), red);
     EXPECT_TRUE(w.command7->isEnabled());
     EXPECT_FALSE(w.command5->isEnabled());
 }

@@ -137,9 +137,9 @@ TEST(Stepping, BeforeAnyDrawingMovesTheRedLineOverTheBarePlane) {
     EXPECT_EQ(lesson.plane().image(), bare) << "no parabola, nothing redrawn";
     // y = x + 0.5 crosses the y-axis 11 pixels above the origin and x = 5 at y = 5.5.
     const QImage seen = w.picture1->snapshot();
-    EXPECT_EQ(colorAt(seen, 300, 289), red);
-    EXPECT_EQ(colorAt(seen, 410, 179), red);
-    EXPECT_EQ(colorAt(seen, 300, 320), Color(0x000000));
+    EXPECT_EQ(colorAtLogical(seen, 300, 289), red);
+    EXPECT_EQ(colorAtLogical(seen, 410, 179), red);
+    EXPECT_EQ(colorAtLogical(seen, 300, 320), Color(0x000000));
     EXPECT_TRUE(w.command5->isEnabled());
 }
 
@@ -161,7 +161,7 @@ TEST_P(SteppingAtRatio, MovesShownCrossingsWithTheLine) {
     EXPECT_TRUE(stepped.printed(u"(-.82…, .67…)"_s, 300 + x2 * 22 - 210, 285 - x2 * x2 * 22, blue));
     direct.drawLine(u"1"_s, u" 1.5"_s);
     EXPECT_EQ(stepped.plane().image(), direct.plane().image());
-    EXPECT_EQ(colorAt(w.picture1->snapshot(), 300, 267), red) << "the line through (0, 1.5)";
+    EXPECT_EQ(colorAtLogical(w.picture1->snapshot(), 300, 267), red) << "the line through (0, 1.5)";
 
     stepped.type(w.text1[0], u"0"_s); // a is now 10: it counts at the next step
     stepped.click(w.command8[0]);
@@ -181,7 +181,7 @@ TEST(Stepping, LeavesThePlaneAloneWhileNoCrossingsAreShown) {
     const QImage drawn = lesson.plane().image();
     lesson.click(w.command8[1]);
     EXPECT_EQ(lesson.plane().image(), drawn);
-    EXPECT_EQ(colorAt(w.picture1->snapshot(), 300, 267), red);
+    EXPECT_EQ(colorAtLogical(w.picture1->snapshot(), 300, 267), red);
 }
 
 // The roots belong to the equation's line, which the step replaces: they go, the parabola
@@ -194,7 +194,7 @@ TEST(Stepping, TakesAwayTheRootsOfTheEquationsLine) {
     lesson.click(w.command8[0]);
     unprinted.drawEquation(u"2"_s, u"-3"_s, false);
     EXPECT_EQ(lesson.plane().image(), unprinted.plane().image());
-    EXPECT_EQ(colorAt(w.picture1->snapshot(), 300, 289), red) << "y = x + 0.5";
+    EXPECT_EQ(colorAtLogical(w.picture1->snapshot(), 300, 289), red) << "y = x + 0.5";
 
     lesson.click(w.command5);
     lesson.click(w.command8[0]);

@@ -125,9 +125,9 @@ TEST_P(RedrawAtRatio, AfterAEmptiedShowsTheBarePlaneAndPlacesTheLineForTheNewSiz
     EXPECT_EQ(lesson.plane().image(), bare.plane().image());
     EXPECT_EQ(ends(*w.line1), QLineF(300 - 500, 300 + 98 * 5, 300 + 500, 300 - 102 * 5));
     const QImage seen = w.picture1->snapshot();
-    EXPECT_EQ(colorAt(seen, 300, 290), red) << "through (0, 2)";
-    EXPECT_EQ(colorAt(seen, 350, 240), red) << "through (10, 12)";
-    EXPECT_NE(colorAt(seen, 300, 256), red) << "not where y = x + 2 crossed at 22 per unit";
+    EXPECT_EQ(colorAtLogical(seen, 300, 290), red) << "through (0, 2)";
+    EXPECT_EQ(colorAtLogical(seen, 350, 240), red) << "through (10, 12)";
+    EXPECT_NE(colorAtLogical(seen, 300, 256), red) << "not where y = x + 2 crossed at 22 per unit";
 }
 
 struct RedrawCase {

@@ -124,7 +124,7 @@ TEST(Window, LabelsReadTheTwoPanels) {
         EXPECT_FALSE(label->transparent()) << caption;
         EXPECT_EQ(label->backColor(), darkGreen) << caption;
     }
-    EXPECT_EQ(colorAt(w.snapshot(), 5, 5), darkGreen);
+    EXPECT_EQ(colorAtLogical(w.snapshot(), 5, 5), darkGreen);
 }
 
 TEST(Window, StartsWithTheFocusInAAndTabsInTheDesignsOrder) {
