@@ -146,9 +146,7 @@ void GraphLesson::redrawShown(PictureSurface& plane) {
 
 void GraphLesson::drawLines(PictureSurface& plane) {
     if (now.text1[0].isEmpty()) return;
-    takeLine(leadingNumber(now.text1[0]), leadingNumber(now.text1[1]));
-    drawPlane(plane);
-    plotGraphs(plane);
+    drawGraphs(leadingNumber(now.text1[0]), leadingNumber(now.text1[1]), plane);
     now.buttons.command5 = true;
     now.linesShown = 1;
     now.panelDrawnLast = Panel::twoGraphs;
@@ -159,19 +157,19 @@ void GraphLesson::drawLines(PictureSurface& plane) {
 void GraphLesson::drawEquation(PictureSurface& plane) {
     if (now.text2[0].isEmpty()) return;
     const QString& q = now.text2[1];
-    takeLine(-leadingNumber(now.text2[0]), q.isEmpty() ? 0.0 : -leadingNumber(q));
-    drawPlane(plane);
-    plotGraphs(plane);
+    drawGraphs(-leadingNumber(now.text2[0]), q.isEmpty() ? 0.0 : -leadingNumber(q), plane);
     now.buttons.command7 = true;
     now.equationShown = 1;
     now.panelDrawnLast = Panel::equation;
     notify();
 }
 
-void GraphLesson::takeLine(double a, double b) {
+void GraphLesson::drawGraphs(double a, double b, PictureSurface& plane) {
     now.slope = a;
     now.intercept = toSingle(b);
     now.typedIntercept = b;
+    drawPlane(plane);
+    plotGraphs(plane);
 }
 
 void GraphLesson::printLineCrossings(PictureSurface& plane) {

@@ -140,8 +140,8 @@ private:
     void text1Change();
     void text2Change();
     void requestFocus(FocusRequest::Target target);
-    /// slope and intercept for the line y = a·x + b as read from a panel's boxes.
-    void takeLine(double a, double b);
+    /// The plane with the parabola and the line y = a·x + b as read from a panel's boxes.
+    void drawGraphs(double a, double b, PictureSurface& plane);
     void drawPlane(PictureSurface& plane);
     void plotGraphs(PictureSurface& plane);
     void placeLine();
