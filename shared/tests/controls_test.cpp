@@ -53,7 +53,8 @@ TEST(OverlayControls, BadPositionsAreIgnored) {
     line.setEnds(-inf, 5, inf, 5);
     EXPECT_EQ(colorAtLogical(box.snapshot(), 100, 5), green);
     line.setEnds(-1e30, 60, 1e30, 60);
-    EXPECT_EQ(colorAtLogical(box.snapshot(), 100, 60), white) << "huge but finite lines are clipped";
+    EXPECT_EQ(colorAtLogical(box.snapshot(), 100, 60), white)
+        << "huge but finite lines are clipped";
     label.move(nan, inf);
     shape.move(1e300, -1e300);
     label.move(-1e9, 1e9);
