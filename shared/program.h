@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <cstdint>
-#include <functional>
 
 namespace lessons {
 
