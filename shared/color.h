@@ -20,12 +20,12 @@ inline constexpr Color darkGreen = 0x008000;
 /// The entries of the standard 16-colour palette, by their index.
 enum class Palette {
     Black = 0,
-    DarkRed = 1,
+    DarkBlue = 1,
     Green = 2,
-    Olive = 3,
-    DarkBlue = 4,
+    Teal = 3,
+    DarkRed = 4,
     Purple = 5,
-    Teal = 6,
+    Olive = 6,
     Silver = 7,
     Grey = 8,
     Blue = 9,
