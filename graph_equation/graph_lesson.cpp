@@ -5,7 +5,6 @@
 #include "numbers.h"
 #include "parabola_drawing.h"
 #include "plane_drawing.h"
-#include "single_precision.h"
 
 #include <algorithm>
 #include <limits>
