@@ -1,5 +1,6 @@
 #pragma once
 
+#include "numbers.h"
 #include "picture_surface.h"
 
 namespace lessons::graph_equation {
@@ -12,8 +13,8 @@ template <typename Dot>
 void forEachParabolaDot(double originX, double originY, int pixelsPerUnit, Dot&& dot) {
     const double p = pixelsPerUnit;
     for (double x = -138; x <= 138; x += 0.005) {
-        const float square = float(x * x);
-        dot(float(originX + x * p), float(originY - square * p));
+        const float square = toSingle(x * x);
+        dot(toSingle(originX + x * p), toSingle(originY - square * p));
     }
 }
 

@@ -84,6 +84,22 @@ TEST_P(DotPainting, GivesThePictureOfDrawingEveryDotWithTheGeneralPainter) {
 
 INSTANTIATE_TEST_SUITE_P(Ratios, DotPainting, testing::Values(1.0, 1.5, 2.0));
 
+// Each dot stands where its coordinates put it in single precision. At 中 the dot of x = -3.25
+// has its centre at 228.5 exactly in single precision (in double it lies a hair left of it),
+// and a centre of a half rounds up: so column 227 of its row stays clear.
+TEST(DotPlaces, AreTakenInSinglePrecision) {
+    std::vector<QPointF> near;
+    forEachParabolaDot(300, 300, 22, [&](float x, float y) {
+        if (y > 67.6f && y < 67.63f) near.emplace_back(x, y);
+    });
+    ASSERT_FALSE(near.empty());
+    EXPECT_EQ(near.front(), QPointF(228.5, 67.625));
+    LessonOnSurface lesson(1.0);
+    lesson.drawLine(u"1"_s, u"2"_s, false);
+    EXPECT_EQ(lesson.plane.pointColor(227, 68), planeBack);
+    EXPECT_EQ(lesson.plane.pointColor(228, 68), parabolaColor());
+}
+
 TEST(DrawButtons, AnEmptyAOrTextWithoutANumber) {
     LessonOnSurface lesson;
     lesson.type(Box::b, u"2"_s);
