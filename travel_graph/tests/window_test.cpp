@@ -9,41 +9,46 @@ namespace {
 using lessons::colorAt;
 using lessons::ShownColor;
 
-void expectStationsAndParking(const TravelWindow& w) {
-    EXPECT_FLOAT_EQ(float(w.Shape1[0]->top()), 488.0f);
-    EXPECT_FLOAT_EQ(float(w.Shape1[1]->top()), 60.0f);
-    EXPECT_EQ(w.Shape1[0]->left(), 272);
-    EXPECT_EQ(w.Shape1[1]->left(), 328);
-    EXPECT_EQ(w.Text2->pos(), QPoint(160, 512));
-    EXPECT_EQ(w.Text3->pos(), QPoint(208, 512));
-    EXPECT_EQ(w.Text4->pos(), QPoint(280, 512));
-    auto ends = [](const lessons::LineControl* l) {
-        return std::array<double, 4>{l->x1(), l->y1(), l->x2(), l->y2()};
-    };
-    EXPECT_EQ(ends(w.Line3[0]), (std::array<double, 4>{40, 472, 64, 472}));
-    EXPECT_EQ(ends(w.Line4[0]), (std::array<double, 4>{88, 472, 112, 472}));
-    EXPECT_EQ(ends(w.Line3[1]), (std::array<double, 4>{8, 520, 32, 520}));
-    EXPECT_EQ(ends(w.Line4[1]), (std::array<double, 4>{40, 520, 64, 520}));
-    EXPECT_EQ(ends(w.Line6), (std::array<double, 4>{104, 520, 128, 520}));
-    EXPECT_FALSE(w.tugihe->isEnabled());
-}
+class TravelWindowTest : public TravelTest {
+protected:
+    void expectStationsAndParking() {
+        EXPECT_FLOAT_EQ(float(window.scene().trainMarker().top()), 488.0f);
+        EXPECT_FLOAT_EQ(float(window.scene().bicycleMarker().top()), 60.0f);
+        EXPECT_EQ(window.scene().trainMarker().left(), 272);
+        EXPECT_EQ(window.scene().bicycleMarker().left(), 328);
+        EXPECT_EQ(textBox("Text2")->pos(), QPoint(160, 512));
+        EXPECT_EQ(textBox("Text3")->pos(), QPoint(208, 512));
+        EXPECT_EQ(textBox("Text4")->pos(), QPoint(280, 512));
+        auto ends = [](const LineControl& l) {
+            return std::array<double, 4>{l.x1(), l.y1(), l.x2(), l.y2()};
+        };
+        EXPECT_EQ(ends(window.scene().bicycleGuide()), (std::array<double, 4>{40, 472, 64, 472}));
+        EXPECT_EQ(ends(window.scene().trainGuide()), (std::array<double, 4>{88, 472, 112, 472}));
+        EXPECT_EQ(ends(window.graph().bicycleGuide()), (std::array<double, 4>{8, 520, 32, 520}));
+        EXPECT_EQ(ends(window.graph().trainGuide()), (std::array<double, 4>{40, 520, 64, 520}));
+        EXPECT_EQ(ends(window.graph().timeGuide()), (std::array<double, 4>{104, 520, 128, 520}));
+        EXPECT_FALSE(nextEnabled());
+    }
+};
 
-TEST_F(TravelTest, OpensWithTheEmptyGraphTheMarkersAtTheirStationsAndNothingOnGamen) {
+TEST_F(TravelWindowTest, OpensWithTheEmptyGraphTheMarkersAtTheirStationsAndNothingOnGamen) {
     EXPECT_EQ(window.windowTitle(), QStringLiteral("４.関数 (by Vossel)"));
     EXPECT_EQ(window.size(), QSize(853, 620));
-    EXPECT_EQ(window.Text1->text(), QStringLiteral("0"));
-    EXPECT_EQ(window.Combo1->text(), QStringLiteral("100"));
-    EXPECT_EQ(window.nextRequested, 1);
-    expectStationsAndParking(window);
-    for (auto* box : {window.sen, window.iti, window.atai2, window.jikan, window.atai})
-        EXPECT_EQ(box->value(), 0);
-    for (const QWidget* box : {window.Text2, window.Text3, window.Text4})
-        EXPECT_TRUE(parked(box));
-    for (const auto* line : {window.Line3[1], window.Line4[1], window.Line6})
-        EXPECT_TRUE(parked(line));
+    EXPECT_EQ(minutesShown(), QStringLiteral("0"));
+    EXPECT_EQ(combo1()->text(), QStringLiteral("100"));
+    EXPECT_EQ(window.lesson().state().nextRequested, 1);
+    EXPECT_EQ(window.lesson().pauseMilliseconds(), 100);
+    expectStationsAndParking();
+    for (const char* name : checkBoxes)
+        EXPECT_EQ(box(name)->value(), 0) << name;
+    for (const char* name : {"Text2", "Text3", "Text4"})
+        EXPECT_TRUE(parked(textBox(name))) << name;
+    for (const LineControl* line : {&window.graph().bicycleGuide(), &window.graph().trainGuide(),
+                                    &window.graph().timeGuide()})
+        EXPECT_TRUE(parked(*line));
 
     // What a person sees of gamen: only the frame's green, the paper and the black texts.
-    const QImage seen = window.gamen->snapshot();
+    const QImage seen = gamen().snapshot();
     for (int y = 0; y < seen.height(); ++y) {
         for (int x = 0; x < seen.width(); ++x) {
             const lessons::Color c = colorAt(seen, x, y);
@@ -60,25 +65,25 @@ TEST_F(TravelTest, PlacesTheControlsAsDesigned) {
         const char16_t* text;
     };
     const Place places[] = {
-        {window.syoki, {16, 64, 81, 33}, u"初期画面"},
-        {window.Frame1, {8, 112, 105, 169}, u"自動"},
-        {window.a1, {16, 144, 65, 33}, u"電車"},
-        {window.b1, {16, 184, 65, 33}, u"自転車"},
-        {window.ab1, {16, 224, 89, 41}, u"電車・自転車"},
-        {window.Frame2, {120, 112, 97, 209}, u"手動"},
-        {window.a2, {128, 144, 65, 33}, u"電車"},
-        {window.b2, {128, 184, 65, 33}, u"自転車"},
-        {window.ab2, {128, 224, 81, 41}, u"電車・自転車"},
-        {window.tugihe, {152, 280, 57, 33}, u"次"},
-        {window.end, {728, 576, 105, 33}, u"終了"},
-        {window.sen, {96, 424, 17, 17}, u""},
-        {window.iti, {96, 488, 17, 17}, u""},
-        {window.atai2, {160, 488, 17, 17}, u""},
-        {window.jikan, {96, 528, 17, 17}, u""},
-        {window.atai, {160, 528, 17, 17}, u""},
-        {window.Text1, {736, 8, 73, 33}, u"0"},
-        {window.Combo1, {512, 584, 49, 21}, u"100"},
-        {&window.gamen->outer(), {408, 48, 433, 513}, u""},
+        {control("syoki"), {16, 64, 81, 33}, u"初期画面"},
+        {control("Frame1"), {8, 112, 105, 169}, u"自動"},
+        {control("a1"), {16, 144, 65, 33}, u"電車"},
+        {control("b1"), {16, 184, 65, 33}, u"自転車"},
+        {control("ab1"), {16, 224, 89, 41}, u"電車・自転車"},
+        {control("Frame2"), {120, 112, 97, 209}, u"手動"},
+        {control("a2"), {128, 144, 65, 33}, u"電車"},
+        {control("b2"), {128, 184, 65, 33}, u"自転車"},
+        {control("ab2"), {128, 224, 81, 41}, u"電車・自転車"},
+        {control("tugihe"), {152, 280, 57, 33}, u"次"},
+        {control("end"), {728, 576, 105, 33}, u"終了"},
+        {control("sen"), {96, 424, 17, 17}, u""},
+        {control("iti"), {96, 488, 17, 17}, u""},
+        {control("atai2"), {160, 488, 17, 17}, u""},
+        {control("jikan"), {96, 528, 17, 17}, u""},
+        {control("atai"), {160, 528, 17, 17}, u""},
+        {control("Text1"), {736, 8, 73, 33}, u"0"},
+        {control("Combo1"), {512, 584, 49, 21}, u"100"},
+        {&gamen().outer(), {408, 48, 433, 513}, u""},
     };
     for (const Place& p : places) {
         EXPECT_EQ(p.control->geometry(), p.rect) << QString::fromUtf16(p.text);
@@ -89,16 +94,16 @@ TEST_F(TravelTest, PlacesTheControlsAsDesigned) {
         if (auto* combo = qobject_cast<const QComboBox*>(p.control)) text = combo->currentText();
         EXPECT_EQ(text, QString::fromUtf16(p.text));
     }
-    EXPECT_EQ(window.gamen->surface.width(), 429);
-    EXPECT_EQ(window.gamen->surface.height(), 509);
+    EXPECT_EQ(gamen().surface.width(), 429);
+    EXPECT_EQ(gamen().surface.height(), 509);
     QStringList items;
-    for (int i = 0; i < window.Combo1->count(); ++i)
-        items << window.Combo1->itemText(i);
+    for (int i = 0; i < combo1()->count(); ++i)
+        items << combo1()->itemText(i);
     EXPECT_EQ(items, QStringList({"10", "50", "100", "150", "200", "250"}));
-    EXPECT_EQ(window.Label11->text(), QStringLiteral("グ　ラ　フ"));
-    EXPECT_EQ(window.Label7->text(), QString::fromUtf16(u"位\u3000\u3000 置"));
-    EXPECT_EQ(window.Label9->text(), QStringLiteral("時　　間"));
-    EXPECT_EQ(window.Label1->text(), QStringLiteral("電車が発車してからの時間"));
+    EXPECT_EQ(window.label("Label11").text(), QStringLiteral("グ　ラ　フ"));
+    EXPECT_EQ(window.label("Label7").text(), QString::fromUtf16(u"位\u3000\u3000 置"));
+    EXPECT_EQ(window.label("Label9").text(), QStringLiteral("時　　間"));
+    EXPECT_EQ(window.label("Label1").text(), QStringLiteral("電車が発車してからの時間"));
 }
 
 TEST_F(TravelTest, TheSceneShowsInItsDrawingOrder) {
@@ -132,7 +137,7 @@ TEST_F(TravelTest, TheSceneShowsInItsDrawingOrder) {
 }
 
 TEST_F(TravelTest, TheFrameHasItsGridAxesAndScaleTexts) {
-    const lessons::PictureSurface& s = window.gamen->surface;
+    const lessons::PictureSurface& s = gamen().surface;
     for (int i = 0; i <= 12; ++i)
         EXPECT_EQ(ShownColor{s.pointColor(395, 440 - 33 * i)}, ShownColor{frameGreen}) << i;
     for (int i = 0; i <= 6; ++i)
@@ -161,21 +166,22 @@ TEST_F(TravelTest, TheFrameHasItsGridAxesAndScaleTexts) {
     EXPECT_EQ(s.drawWidth, 5);
 }
 
-TEST_F(TravelTest, InitialScreenAfterAFullRunRestoresTheResetScreenAndKeepsTheMinute) {
-    const QImage emptyFrame = window.gamen->surface.image();
+TEST_F(TravelWindowTest, InitialScreenAfterAFullRunRestoresTheResetScreenAndKeepsTheMinute) {
+    const QImage emptyFrame = gamen().surface.image();
     tickAll();
     typePause(QStringLiteral("0"));
-    click(window.ab1);
-    ASSERT_EQ(window.Text1->text(), QStringLiteral(" 60"));
-    ASSERT_NE(window.gamen->surface.image(), emptyFrame);
+    click("ab1");
+    ASSERT_EQ(minutesShown(), QStringLiteral(" 60"));
+    ASSERT_NE(gamen().surface.image(), emptyFrame);
 
-    click(window.syoki);
-    EXPECT_EQ(window.gamen->surface.image(), emptyFrame);
-    expectStationsAndParking(window);
-    EXPECT_EQ(window.Text1->text(), QStringLiteral(" 60"));
-    EXPECT_EQ(window.nextRequested, 1);
-    for (auto* box : {window.sen, window.iti, window.atai2, window.jikan, window.atai})
-        EXPECT_EQ(box->value(), 1) << "the check boxes stay as they are";
+    click("syoki");
+    EXPECT_EQ(gamen().surface.image(), emptyFrame);
+    expectStationsAndParking();
+    EXPECT_EQ(minutesShown(), QStringLiteral(" 60"));
+    EXPECT_EQ(window.lesson().state().nextRequested, 1);
+    for (const char* name : checkBoxes)
+        EXPECT_EQ(box(name)->value(), 1) << "the check boxes stay as they are";
+    EXPECT_TRUE(window.lesson().checks().sen && window.lesson().checks().atai);
 }
 
 TEST(TravelWindowExit, ClosingTheWindowOrTheQuitButtonEndsTheProgram) {
@@ -191,7 +197,7 @@ TEST(TravelWindowExit, ClosingTheWindowOrTheQuitButtonEndsTheProgram) {
         {
             TravelWindow window(1.0);
             window.show();
-            QTest::mouseClick(window.end, Qt::LeftButton);
+            QTest::mouseClick(window.findChild<QWidget*>("end"), Qt::LeftButton);
             std::abort();
         },
         testing::ExitedWithCode(0), "");
