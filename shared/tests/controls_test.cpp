@@ -32,12 +32,12 @@ TEST(OverlayControls, LieAboveThePictureAndSurviveClsAndFills) {
     EXPECT_EQ(box.surface.pointColor(70, 100), Color(0x0000FF))
         << "overlays are not in the kept image";
     const QImage seen = box.snapshot();
-    EXPECT_EQ(colorAt(seen, 70, 100), blue);
-    EXPECT_EQ(colorAt(seen, 70, 90), Color(0x0000FF));
-    EXPECT_EQ(colorAt(seen, 152, 22), white);
+    EXPECT_EQ(colorAtLogical(seen, 70, 100), blue);
+    EXPECT_EQ(colorAtLogical(seen, 70, 90), Color(0x0000FF));
+    EXPECT_EQ(colorAtLogical(seen, 152, 22), white);
     line.setEnds(20, 50, 20, 50); // no length: nothing shows
-    EXPECT_EQ(colorAt(box.snapshot(), 70, 100), Color(0x0000FF));
-    EXPECT_EQ(colorAt(box.snapshot(), 20, 50), Color(0x0000FF));
+    EXPECT_EQ(colorAtLogical(box.snapshot(), 70, 100), Color(0x0000FF));
+    EXPECT_EQ(colorAtLogical(box.snapshot(), 20, 50), Color(0x0000FF));
 }
 
 TEST(OverlayControls, BadPositionsAreIgnored) {
@@ -51,9 +51,10 @@ TEST(OverlayControls, BadPositionsAreIgnored) {
     auto& shape = box.addShape(ShapeControl::Kind::Oval, 0, 0, 10, 10);
     const QImage before = box.snapshot();
     line.setEnds(-inf, 5, inf, 5);
-    EXPECT_EQ(colorAt(box.snapshot(), 100, 5), green);
+    EXPECT_EQ(colorAtLogical(box.snapshot(), 100, 5), green);
     line.setEnds(-1e30, 60, 1e30, 60);
-    EXPECT_EQ(colorAt(box.snapshot(), 100, 60), white) << "huge but finite lines are clipped";
+    EXPECT_EQ(colorAtLogical(box.snapshot(), 100, 60), white)
+        << "huge but finite lines are clipped";
     label.move(nan, inf);
     shape.move(1e300, -1e300);
     label.move(-1e9, 1e9);
@@ -268,6 +269,22 @@ TEST(TextInputs, ChangeComesWithEveryChangeAndKeyPressWithTheCode) {
     EXPECT_EQ(combo.text(), QStringLiteral("20"));
     combo.setCurrentIndex(1);
     EXPECT_EQ(combo.text(), QStringLiteral("05"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(Palette, NamesTheEntriesOfTheStandardSixteenColours) {
+    const std::pair<Palette, Color> entries[] = {
+        {Palette::Black, 0x000000}, {Palette::DarkBlue, 0x800000}, {Palette::Green, 0x008000},
+        {Palette::Teal, 0x808000},  {Palette::DarkRed, 0x000080},  {Palette::Purple, 0x800080},
+        {Palette::Olive, 0x008080}, {Palette::Silver, 0xC0C0C0},   {Palette::Grey, 0x808080},
+        {Palette::Blue, 0xFF0000},  {Palette::Lime, 0x00FF00},     {Palette::Cyan, 0xFFFF00},
+        {Palette::Red, 0x0000FF},   {Palette::Magenta, 0xFF00FF},  {Palette::Yellow, 0x00FFFF},
+        {Palette::White, 0xFFFFFF}};
+    for (const auto& [entry, colour] : entries)
+        EXPECT_EQ(paletteColor(entry), colour) << int(entry);
 }
 
 } // namespace

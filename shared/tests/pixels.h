@@ -10,7 +10,8 @@
 
 namespace lessons {
 
-/// The colour of a pixel of an image, as the lessons write colours.
+/// The colour of a device pixel of an image, as the lessons write colours. A snapshot is
+/// taken at the screen's device pixel ratio: read it at logical pixels with colorAtLogical.
 inline Color colorAt(const QImage& image, int x, int y) {
     return fromQRgb(image.pixel(x, y));
 }
