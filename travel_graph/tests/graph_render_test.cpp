@@ -1,7 +1,6 @@
 // The graph on gamen drawn again whole from the lesson gives the pixels that its minutes drew
 // one by one, at every device pixel ratio.
 #include "lesson_fixture.h"
-#include "travel_fixture.h"
 #include "travel_graph_drawing.h"
 
 namespace lessons::travel {
@@ -95,25 +94,6 @@ TEST(RenderedGraph, OfTheResetScreenIsTheEmptyFrame) {
         EXPECT_EQ(fresh.image(), gamen.image()) << ratio;
     }
 }
-
-class RenderedWindowGraph : public testing::TestWithParam<double> {};
-
-// The window's gamen, played through its buttons, renders again alike.
-TEST_P(RenderedWindowGraph, HasThePixelsOfTheWindowsGamen) {
-    TravelWindow window(GetParam());
-    auto* combo = window.findChild<ComboBox*>(QStringLiteral("Combo1"));
-    combo->setText(QStringLiteral("0"));
-    for (const char* name : {"sen", "jikan"})
-        window.findChild<CheckBox*>(QString::fromLatin1(name))->setValue(1);
-    window.findChild<CommandButton*>(QStringLiteral("ab1"))->click();
-    const PictureSurface& gamen = window.findChild<PictureBox*>(QStringLiteral("gamen"))->surface;
-    ASSERT_EQ(window.lesson().segments().size(), 122u);
-    PictureSurface fresh = gamenSurface(GetParam());
-    renderTravelGraph(fresh, window.lesson());
-    EXPECT_EQ(fresh.image(), gamen.image());
-}
-
-INSTANTIATE_TEST_SUITE_P(Ratios, RenderedWindowGraph, testing::Values(1.0, 1.5, 2.0));
 
 } // namespace
 

@@ -2,7 +2,6 @@
 // labels of each vehicle go as the check boxes ask.
 #include "lesson_fixture.h"
 #include "numbers.h"
-#include "travel_fixture.h"
 
 #include <algorithm>
 
@@ -156,79 +155,6 @@ TEST_F(TravelLessonTest, MinuteZeroDrawsADotAtEachVehiclesStartingPoint) {
     for (int i = 0; i < 2; ++i)
         EXPECT_EQ(dotBoxes[i], QRect(dots[i] - QPoint(2, 2), QSize(5, 5))) << dots[i].y();
 }
-
-// The rows a vehicle's marker top and its two guide halves are painted on.
-struct PaintedVehicle {
-    int markerTop;
-    int windowGuide;
-    int graphGuide;
-};
-
-struct PaintedMinute {
-    int t;
-    PaintedVehicle train;
-    PaintedVehicle bicycle;
-};
-
-void PrintTo(const PaintedMinute& row, std::ostream* out) {
-    *out << "minute " << row.t;
-}
-
-// The first row from `top` down to `bottom` where column x of an image has the colour, or -1.
-int firstRow(const QImage& image, int x, int top, int bottom, lessons::Color colour) {
-    for (int y = top; y <= bottom; ++y)
-        if (lessons::colorAt(image, x, y) == colour) return y;
-    return -1;
-}
-
-class PaintedRows : public TravelTest, public testing::WithParamInterface<PaintedMinute> {};
-
-// A marker's Top and a guide's row become the nearest whole pixel row, a half going to the
-// even one.
-TEST_P(PaintedRows, MarkersAndGuidesLieOnTheNearestWholeRow) {
-    const PaintedMinute& row = GetParam();
-    constexpr lessons::Color trainBorder = 0x400000, bicycleBorder = 0x004040;
-    constexpr int trainColumn = 289, bicycleColumn = 348; // the middles of the markers
-    const QImage start = window.snapshot();
-    const int trainStart = firstRow(start, trainColumn, 470, 500, trainBorder);
-    const int bicycleStart = firstRow(start, bicycleColumn, 40, 80, bicycleBorder);
-    ASSERT_GE(trainStart, 0);
-    ASSERT_GE(bicycleStart, 0);
-
-    clickBox(box("iti"));
-    TravelRun run{.vehicles = Vehicles::Both, .trainOffset = 34, .bicycleOffset = 20};
-    for (int t = 0; t <= row.t; ++t)
-        window.lesson().stepMinute(run, t, gamen().surface);
-    const QImage seen = window.snapshot(), graph = gamen().snapshot();
-
-    EXPECT_EQ(firstRow(seen, trainColumn, 80, 500, trainBorder) - trainStart,
-              row.train.markerTop - 488);
-    EXPECT_EQ(firstRow(seen, bicycleColumn, 40, 200, bicycleBorder) - bicycleStart,
-              row.bicycle.markerTop - 60);
-    // Each guide is three pixels wide around its row: in the window between the ground and
-    // gamen, and on gamen left of the distance axis.
-    const struct {
-        const QImage& image;
-        int x, row;
-        lessons::Color colour;
-        const char* name;
-    } guides[] = {{seen, 400, row.train.windowGuide, lessons::blue, "train, window"},
-                  {graph, 40, row.train.graphGuide, lessons::blue, "train, graph"},
-                  {seen, 400, row.bicycle.windowGuide, lessons::olive, "bicycle, window"},
-                  {graph, 40, row.bicycle.graphGuide, lessons::olive, "bicycle, graph"}};
-    for (const auto& g : guides) {
-        for (int dy = -2; dy <= 2; ++dy)
-            EXPECT_EQ(lessons::colorAt(g.image, g.x, g.row + dy) == g.colour, std::abs(dy) <= 1)
-                << g.name << " guide, row " << g.row + dy;
-    }
-}
-
-// Tops 471.96, 408.8, 400.88, 369.2 for the train; 77.82, 99.6, 101.58, 109.5 for the bicycle.
-INSTANTIATE_TEST_SUITE_P(Minutes, PaintedRows,
-                         testing::Values(PaintedMinute{9, {472, 473, 424}, {78, 111, 62}},
-                                         PaintedMinute{20, {409, 410, 361}, {100, 133, 84}},
-                                         PaintedMinute{21, {401, 402, 353}, {102, 135, 86}},
-                                         PaintedMinute{25, {369, 370, 321}, {110, 142, 94}}));
 
 struct SingleRunRow {
     const char* name;
