@@ -4,6 +4,15 @@
 
 namespace lessons::travel {
 
+namespace {
+
+template <class Control> Control* named(Control* control, const char* name) {
+    control->setObjectName(QString::fromLatin1(name));
+    return control;
+}
+
+} // namespace
+
 Label& autoLabel(ControlHost& host, const QString& text, double left, double top, double points,
                  Color fore, Color back, bool bold) {
     Label& label = host.addLabel(text, left, top);
@@ -14,29 +23,35 @@ Label& autoLabel(ControlHost& host, const QString& text, double left, double top
     return label;
 }
 
-CommandButton* boldButton(QWidget& parent, const QString& caption, const QRect& place, Color face,
-                          double points) {
-    auto* button = new CommandButton(parent, caption, place, face);
+CommandButton* plainButton(QWidget& parent, const char* name, const QString& caption,
+                           const QRect& place, std::optional<Color> face) {
+    return named(new CommandButton(parent, caption, place, face), name);
+}
+
+CommandButton* boldButton(QWidget& parent, const char* name, const QString& caption,
+                          const QRect& place, Color face, double points) {
+    CommandButton* button = plainButton(parent, name, caption, place, face);
     button->setFont(lessonFont(points, true));
     return button;
 }
 
-CheckBox* bareCheckBox(QWidget& parent, int left, int top) {
-    auto* box = new CheckBox(parent, QString(), QRect(left, top, 17, 17));
+CheckBox* bareCheckBox(QWidget& parent, const char* name, int left, int top) {
+    auto* box = named(new CheckBox(parent, QString(), QRect(left, top, 17, 17)), name);
     box->setColors(black, darkGreen);
     return box;
 }
 
-Frame* groupBox(QWidget& parent, const QString& caption, const QRect& place, Color captionColor,
-                Color back) {
-    auto* frame = new Frame(parent, caption, place);
+Frame* groupBox(QWidget& parent, const char* name, const QString& caption, const QRect& place,
+                Color captionColor, Color back) {
+    auto* frame = named(new Frame(parent, caption, place), name);
     frame->setColors(captionColor, back);
     frame->setFont(lessonFont(15.75, true));
     return frame;
 }
 
-TextBox* labelBox(QWidget& parent, const QRect& place, const QString& text, double points) {
-    auto* box = new TextBox(parent, place, text);
+TextBox* labelBox(QWidget& parent, const char* name, const QRect& place, const QString& text,
+                  double points) {
+    auto* box = named(new TextBox(parent, place, text), name);
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     box->setFont(lessonFont(points));
     return box;

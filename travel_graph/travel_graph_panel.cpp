@@ -17,10 +17,8 @@ PictureBox* makeGamen(QWidget& window, double devicePixelRatio) {
 
 TextBox& placedLabelBox(QWidget& gamen, const char* name, const LabelBox& parked, int width,
                         double points) {
-    TextBox* box =
-        labelBox(gamen, QRect(parked.left, parked.top, width, 28), parked.text.text, points);
-    box->setObjectName(QString::fromLatin1(name));
-    return *box;
+    return *labelBox(gamen, name, QRect(parked.left, parked.top, width, 28), parked.text.text,
+                     points);
 }
 
 LineControl& addGuide(ControlHost& gamen, const LineEnds& parked, Color color) {

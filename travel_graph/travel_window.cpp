@@ -22,48 +22,33 @@ Label& TravelWindow::namedLabel(const QString& name, Label& label) {
 }
 
 void TravelWindow::buildPanel() {
-    auto named = [](auto* control, const char* name) {
-        control->setObjectName(QString::fromLatin1(name));
-        return control;
-    };
     namedLabel("Label6",
                autoLabel(*this, QStringLiteral("関数の利用２"), 8, 8, 20.25, white, blue));
-    syoki =
-        named(boldButton(*this, QStringLiteral("初期画面"), QRect(16, 64, 81, 33), 0x80FF80, 11.25),
-              "syoki");
+    syoki = boldButton(*this, "syoki", QStringLiteral("初期画面"), QRect(16, 64, 81, 33), 0x80FF80,
+                       11.25);
 
     // The group boxes come first, so that the buttons placed over them lie above them.
-    named(groupBox(*this, QStringLiteral("自動"), QRect(8, 112, 105, 169), 0xC00000, 0x00C0C0),
-          "Frame1");
-    named(groupBox(*this, QStringLiteral("手動"), QRect(120, 112, 97, 209), 0x0000C0, 0xC0C000),
-          "Frame2");
-    a1 = named(boldButton(*this, QStringLiteral("電車"), QRect(16, 144, 65, 33), 0x80FFFF, 12),
-               "a1");
-    b1 = named(boldButton(*this, QStringLiteral("自転車"), QRect(16, 184, 65, 33), 0x80FFFF, 12),
-               "b1");
-    ab1 = named(
-        boldButton(*this, QStringLiteral("電車・自転車"), QRect(16, 224, 89, 41), 0x80FFFF, 9.75),
-        "ab1");
-    a2 = named(boldButton(*this, QStringLiteral("電車"), QRect(128, 144, 65, 33), 0xFFFF00, 12),
-               "a2");
-    b2 = named(boldButton(*this, QStringLiteral("自転車"), QRect(128, 184, 65, 33), 0xFFFF00, 12),
-               "b2");
-    ab2 = named(
-        boldButton(*this, QStringLiteral("電車・自転車"), QRect(128, 224, 81, 41), 0xFFFF00, 9),
-        "ab2");
-    tugihe =
-        named(new CommandButton(*this, QStringLiteral("次"), QRect(152, 280, 57, 33), 0x80C0FF),
-              "tugihe");
+    groupBox(*this, "Frame1", QStringLiteral("自動"), QRect(8, 112, 105, 169), 0xC00000, 0x00C0C0);
+    groupBox(*this, "Frame2", QStringLiteral("手動"), QRect(120, 112, 97, 209), 0x0000C0, 0xC0C000);
+    const QString train = QStringLiteral("電車"), bicycle = QStringLiteral("自転車"),
+                  both = QStringLiteral("電車・自転車");
+    a1 = boldButton(*this, "a1", train, QRect(16, 144, 65, 33), 0x80FFFF, 12);
+    b1 = boldButton(*this, "b1", bicycle, QRect(16, 184, 65, 33), 0x80FFFF, 12);
+    ab1 = boldButton(*this, "ab1", both, QRect(16, 224, 89, 41), 0x80FFFF, 9.75);
+    a2 = boldButton(*this, "a2", train, QRect(128, 144, 65, 33), 0xFFFF00, 12);
+    b2 = boldButton(*this, "b2", bicycle, QRect(128, 184, 65, 33), 0xFFFF00, 12);
+    ab2 = boldButton(*this, "ab2", both, QRect(128, 224, 81, 41), 0xFFFF00, 9);
+    tugihe = plainButton(*this, "tugihe", QStringLiteral("次"), QRect(152, 280, 57, 33), 0x80C0FF);
 
     auto caption = [&](const char* name, const QString& text, double left, double top) {
         namedLabel(name, autoLabel(*this, text, left, top, 14.25, white, darkGreen));
     };
     caption("Label11", QStringLiteral("グ　ラ　フ"), 16, 424);
-    sen = named(bareCheckBox(*this, 96, 424), "sen");
+    sen = bareCheckBox(*this, "sen", 96, 424);
     caption("Label7", QStringLiteral("位　　 置"), 16, 488);
-    iti = named(bareCheckBox(*this, 96, 488), "iti");
+    iti = bareCheckBox(*this, "iti", 96, 488);
     caption("Label19", QStringLiteral("値"), 128, 488);
-    atai2 = named(bareCheckBox(*this, 160, 488), "atai2");
+    atai2 = bareCheckBox(*this, "atai2", 160, 488);
     // Kept on one line: in the installed face these four characters need more than 73
     // pixels, and a label of that width would wrap them.
     Label& Label9 = namedLabel("Label9", addLabel(QStringLiteral("時　　間"), 16, 528, 73, 25));
@@ -71,17 +56,16 @@ void TravelWindow::buildPanel() {
     Label9.setFont(lessonFont(15.75));
     Label9.setForeColor(white);
     Label9.setBackColor(darkGreen);
-    jikan = named(bareCheckBox(*this, 96, 528), "jikan");
+    jikan = bareCheckBox(*this, "jikan", 96, 528);
     caption("Label10", QStringLiteral("値"), 128, 528);
-    atai = named(bareCheckBox(*this, 160, 528), "atai");
+    atai = bareCheckBox(*this, "atai", 160, 528);
 }
 
 void TravelWindow::buildRightSide(double devicePixelRatio) {
     namedLabel("Label1", autoLabel(*this, QStringLiteral("電車が発車してからの時間"), 416, 14,
                                    20.25, white, darkGreen));
-    TextBox* minutes = labelBox(*this, QRect(736, 8, 73, 33), TravelShown().minutes.text, 18);
-    minutes->setObjectName(QStringLiteral("Text1"));
-    Text1 = std::make_unique<TextBoxView>(*minutes);
+    Text1 = std::make_unique<TextBoxView>(
+        *labelBox(*this, "Text1", QRect(736, 8, 73, 33), TravelShown().minutes.text, 18));
     namedLabel("Label2", autoLabel(*this, QStringLiteral("分"), 816, 13, 20.25, white, darkGreen));
 
     graphPanel = std::make_unique<TravelGraphPanel>(*this, devicePixelRatio);
@@ -94,8 +78,7 @@ void TravelWindow::buildRightSide(double devicePixelRatio) {
                           QStringLiteral("100"));
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setFont(lessonFont(9.75));
-    end = new CommandButton(*this, QStringLiteral("終了"), QRect(728, 576, 105, 33));
-    end->setObjectName(QStringLiteral("end"));
+    end = plainButton(*this, "end", QStringLiteral("終了"), QRect(728, 576, 105, 33));
 }
 
 void TravelWindow::connectHandlers() {

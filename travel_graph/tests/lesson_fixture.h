@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fake_event_clock.h"
+#include "numbers.h"
 #include "pixels.h"
 #include "travel_lesson.h"
 
@@ -17,6 +18,11 @@ inline constexpr Color frameGreen = 0x008000;
 /// The drawing area of gamen, standing alone: 429 × 509 pixels of pale yellow.
 inline PictureSurface gamenSurface(double ratio = 1.0) {
     return PictureSurface(429, 509, ratio, paleYellow);
+}
+
+/// The text of minute t in the minutes display.
+inline QString minuteText(int t) {
+    return numberText(t);
 }
 
 /// The run of the run button with the design name given ("a1" … "ab2").

@@ -15,10 +15,6 @@ namespace lessons::travel {
 
 namespace {
 
-QString minuteText(int t) {
-    return numberText(t);
-}
-
 struct ManualRow {
     const char* button;
     const char* pause;

@@ -10,10 +10,6 @@ namespace lessons::travel {
 
 namespace {
 
-QString minuteText(int t) {
-    return numberText(t);
-}
-
 struct ButtonRow {
     const char* button;
     bool manual;
