@@ -5,7 +5,7 @@
 namespace lessons::travel {
 
 void drawGraphFrame(PictureSurface& s) {
-    const Color green = paletteColor(2);
+    const Color green = paletteColor(Palette::Green);
     const int given = lineStartGiven | lineColor;
 
     s.cls();
