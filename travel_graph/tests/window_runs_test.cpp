@@ -215,12 +215,12 @@ TEST_F(TravelTest, AnAutomaticBothRunEndsWithTheScreenOfMinute60) {
         EXPECT_TRUE(inked(bicyclePlacement(t).x, bicyclePlacement(t).y)) << t;
     }
     const QImage seen = window.snapshot();
-    EXPECT_EQ(colorAt(seen, 289, 100), Color(0xFFFF00)) << "the train marker";
-    EXPECT_EQ(colorAt(seen, 380, 93), Color(0xFF0000)) << "the train's guide";
-    EXPECT_EQ(colorAt(seen, 380, 212), Color(0x008080)) << "the bicycle's guide";
+    EXPECT_EQ(colorAtLogical(seen, 289, 100), Color(0xFFFF00)) << "the train marker";
+    EXPECT_EQ(colorAtLogical(seen, 380, 93), Color(0xFF0000)) << "the train's guide";
+    EXPECT_EQ(colorAtLogical(seen, 380, 212), Color(0x008080)) << "the bicycle's guide";
     const QImage graph = gamen().snapshot();
-    EXPECT_EQ(colorAt(graph, 200, 163), Color(0x008080));
-    EXPECT_EQ(colorAt(graph, 370, 300), Color(0x00C000)) << "the time guide";
+    EXPECT_EQ(colorAtLogical(graph, 200, 163), Color(0x008080));
+    EXPECT_EQ(colorAtLogical(graph, 370, 300), Color(0x00C000)) << "the time guide";
 }
 
 struct ExitRow {

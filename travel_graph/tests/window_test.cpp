@@ -9,6 +9,7 @@ namespace lessons::travel {
 namespace {
 
 using lessons::colorAt;
+using lessons::colorAtLogical;
 using lessons::ShownColor;
 
 class TravelWindowTest : public TravelTest {
@@ -129,13 +130,19 @@ TEST_F(TravelTest, TheSceneShowsInItsDrawingOrder) {
         {240, 600, 0x008000, "the window's background"},
     };
     for (const Spot& s : spots)
-        EXPECT_EQ(ShownColor{colorAt(seen, s.x, s.y)}, ShownColor{s.color}) << s.what;
-    // The sleepers: the dashed lines between the rails leave stripes of ground and of black.
-    int dark = 0;
-    for (int y = 100; y < 400; ++y)
-        dark += colorAt(seen, 288, y) == 0x000000;
-    EXPECT_GT(dark, 60);
-    EXPECT_LT(dark, 240);
+        EXPECT_EQ(ShownColor{colorAtLogical(seen, s.x, s.y)}, ShownColor{s.color}) << s.what;
+    // The sleepers: the dashed lines between the rails leave stripes of ground and of black,
+    // one of each every 6 pixels, read down the device pixels of a column.
+    const double r = seen.devicePixelRatio();
+    const int x = int(288 * r), top = int(100 * r), bottom = int(400 * r);
+    int dark = 0, groundStripes = 0;
+    for (int y = top; y < bottom; ++y) {
+        const bool black = colorAt(seen, x, y) == 0x000000;
+        dark += black;
+        groundStripes += !black && (y == top || colorAt(seen, x, y - 1) == 0x000000);
+    }
+    EXPECT_GT(dark, (bottom - top) / 5);
+    EXPECT_NEAR(groundStripes, 50, 1);
 }
 
 TEST_F(TravelTest, TheFrameHasItsGridAxesAndScaleTexts) {
@@ -206,7 +213,7 @@ void PrintTo(const PaintedMinute& row, std::ostream* out) {
 // The first row from `top` down to `bottom` where column x of an image has the colour, or -1.
 int firstRow(const QImage& image, int x, int top, int bottom, lessons::Color colour) {
     for (int y = top; y <= bottom; ++y)
-        if (lessons::colorAt(image, x, y) == colour) return y;
+        if (lessons::colorAtLogical(image, x, y) == colour) return y;
     return -1;
 }
 
@@ -247,7 +254,8 @@ TEST_P(PaintedRows, MarkersAndGuidesLieOnTheNearestWholeRow) {
                   {graph, 40, row.bicycle.graphGuide, lessons::olive, "bicycle, graph"}};
     for (const auto& g : guides) {
         for (int dy = -2; dy <= 2; ++dy)
-            EXPECT_EQ(lessons::colorAt(g.image, g.x, g.row + dy) == g.colour, std::abs(dy) <= 1)
+            EXPECT_EQ(lessons::colorAtLogical(g.image, g.x, g.row + dy) == g.colour,
+                      std::abs(dy) <= 1)
                 << g.name << " guide, row " << g.row + dy;
     }
 }
