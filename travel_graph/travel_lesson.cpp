@@ -76,8 +76,8 @@ void TravelLesson::requestNext() {
 
 void TravelLesson::moveVehicle(VehicleShown& vehicle, double markerLeft, const Placement& p,
                                GraphPoint& last, double offset, PictureSurface& gamen) {
-    vehicle.markerTop = single(p.markerTop);
-    const GraphPoint point{float(p.x), float(p.y)};
+    vehicle.markerTop = toSingle(p.markerTop);
+    const GraphPoint point{toSingle(p.x), toSingle(p.y)};
     if (boxes.sen) {
         segmentsDrawn.push_back({last, point});
         drawGraphSegment(gamen, segmentsDrawn.back());
@@ -85,8 +85,8 @@ void TravelLesson::moveVehicle(VehicleShown& vehicle, double markerLeft, const P
     // The next segment starts here even when this one was not drawn.
     last = point;
     if (boxes.iti) {
-        const double guideY = single(p.y + 49);
-        vehicle.windowGuide = {single(markerLeft + offset), guideY, gamenLeft, guideY};
+        const double guideY = toSingle(p.y + 49);
+        vehicle.windowGuide = {toSingle(markerLeft + offset), guideY, gamenLeft, guideY};
         vehicle.graphGuide = {0, point.y, point.x, point.y};
     }
 }
@@ -96,7 +96,7 @@ void TravelLesson::placeDistanceLabel(LabelBox& label, const Placement& p) {
     write(label.text, p.distanceText);
     // The label covers the distance axis' scale texts at the height of the point.
     label.left = 0;
-    label.top = roundToInt32(single(p.y - 15));
+    label.top = roundToInt32(toSingle(p.y - 15));
 }
 
 void TravelLesson::placeTimeLabel(int t) {
@@ -108,8 +108,8 @@ void TravelLesson::placeTimeLabel(int t) {
 
 void TravelLesson::placeTimeGuide(int t, double top) {
     if (!boxes.jikan) return;
-    const double x = single(minuteX(t));
-    display.timeGuide = {x, single(top), x, timeAxisY};
+    const double x = toSingle(minuteX(t));
+    display.timeGuide = {x, toSingle(top), x, timeAxisY};
 }
 
 void TravelLesson::stepMinute(TravelRun& run, int t, PictureSurface& gamen) {
