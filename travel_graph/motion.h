@@ -29,9 +29,4 @@ double minuteX(int t);
 Placement trainPlacement(int t);
 Placement bicyclePlacement(int t);
 
-/// A value as the controls and the surface take it: rounded to single precision.
-inline double single(double value) {
-    return double(float(value));
-}
-
 } // namespace lessons::travel

@@ -8,6 +8,14 @@ enum class Vehicles { Train, Bicycle, Both };
 struct GraphPoint {
     float x = 0;
     float y = 0;
+    bool operator==(const GraphPoint&) const = default;
+};
+
+/// One segment of a vehicle's graph, from its last point to the point of a minute.
+struct GraphSegment {
+    GraphPoint from;
+    GraphPoint to;
+    bool operator==(const GraphSegment&) const = default;
 };
 
 /// The graph points of the two vehicles before minute 0: P's and Q's heights on the time axis.
@@ -24,5 +32,19 @@ struct TravelRun {
     GraphPoint trainLast = trainStart;
     GraphPoint bicycleLast = bicycleStart;
 };
+
+/// The runs of the six run buttons: a1, b1, ab1 in 自動, a2, b2, ab2 in 手動. An offset of 34
+/// starts the train's window guide at the right edge of its marker; 20 and 25 start a guide
+/// inside the marker.
+inline constexpr TravelRun a1Run{.vehicles = Vehicles::Train, .manual = false, .trainOffset = 34};
+inline constexpr TravelRun b1Run{
+    .vehicles = Vehicles::Bicycle, .manual = false, .bicycleOffset = 20};
+inline constexpr TravelRun ab1Run{
+    .vehicles = Vehicles::Both, .manual = false, .trainOffset = 34, .bicycleOffset = 20};
+inline constexpr TravelRun a2Run{.vehicles = Vehicles::Train, .manual = true, .trainOffset = 34};
+inline constexpr TravelRun b2Run{
+    .vehicles = Vehicles::Bicycle, .manual = true, .bicycleOffset = 20};
+inline constexpr TravelRun ab2Run{
+    .vehicles = Vehicles::Both, .manual = true, .trainOffset = 20, .bicycleOffset = 25};
 
 } // namespace lessons::travel

@@ -19,14 +19,6 @@ void PrintTo(const BoxText& c, std::ostream* out) {
     *out << c.box << " ‹" << c.text << "›";
 }
 
-QLineEdit* boxNamed(TravelWindow& w, const std::string& name) {
-    if (name == "Text1") return w.Text1;
-    if (name == "Text2") return w.Text2;
-    if (name == "Text3") return w.Text3;
-    if (name == "Text4") return w.Text4;
-    return w.Combo1->lineEdit();
-}
-
 // The pixel size of the design's font of a box: 18 points, 20.25 for Text2, 9.75 for the list.
 int designPixels(const std::string& name) {
     if (name == "Text2") return 27;
@@ -34,15 +26,21 @@ int designPixels(const std::string& name) {
     return 24;
 }
 
-class TravelBoxText : public TravelTest, public ::testing::WithParamInterface<BoxText> {};
+class TravelBoxText : public TravelTest, public ::testing::WithParamInterface<BoxText> {
+protected:
+    QLineEdit* boxNamed(const std::string& name) {
+        if (name == "Combo1") return combo1()->lineEdit();
+        return textBox(name.c_str());
+    }
+};
 
 // The labels are written by code as the runs write them; the pause is typed.
 TEST_P(TravelBoxText, ShowsWholeAtEveryRatioInTheLargestSizeThatFits) {
     const BoxText& c = GetParam();
-    QLineEdit* box = boxNamed(window, c.box);
+    QLineEdit* box = boxNamed(c.box);
     const QRect place = box->geometry();
     const QString text = QString::fromLatin1(c.text);
-    if (box == window.Combo1->lineEdit())
+    if (box == combo1()->lineEdit())
         typePause(text);
     else
         box->setText(text);
@@ -69,12 +67,12 @@ INSTANTIATE_TEST_SUITE_P(Boxes, TravelBoxText,
 TEST_F(TravelTest, AfterABothRunEveryLabelShowsItsWholeText) {
     tickAll();
     typePause(QStringLiteral("10"));
-    click(window.ab1);
-    ASSERT_EQ(window.Text2->text(), QStringLiteral(" 60"));
-    for (QLineEdit* box : {window.Text1, window.Text2, window.Text3, window.Text4})
+    click("ab1");
+    ASSERT_EQ(textBox("Text2")->text(), QStringLiteral(" 60"));
+    for (const char* name : {"Text1", "Text2", "Text3", "Text4"})
         for (double ratio : {1.0, 1.5, 2.0})
-            EXPECT_TRUE(lessons::showsWholeText(*box, ratio));
-    EXPECT_LT(window.Text2->font().pixelSize(), designPixels("Text2"))
+            EXPECT_TRUE(lessons::showsWholeText(*textBox(name), ratio)) << name << " " << ratio;
+    EXPECT_LT(textBox("Text2")->font().pixelSize(), designPixels("Text2"))
         << "‹ 60› is wider than the 41-pixel box at 27 pixels";
 }
 

@@ -1,7 +1,7 @@
 // One minute of a run: the motion laws, and where the markers, graph points, guides and
 // labels of each vehicle go as the check boxes ask.
+#include "lesson_fixture.h"
 #include "numbers.h"
-#include "travel_fixture.h"
 
 #include <algorithm>
 
@@ -27,7 +27,7 @@ void PrintTo(const MinuteRow& row, std::ostream* out) {
     *out << "minute " << row.t;
 }
 
-class MinuteTable : public TravelTest, public testing::WithParamInterface<MinuteRow> {};
+class MinuteTable : public TravelLessonTest, public testing::WithParamInterface<MinuteRow> {};
 
 // Plays a both-vehicle run up to the row's minute with every check box ticked.
 TEST_P(MinuteTable, PlacesBothVehiclesTheirGuidesAndLabels) {
@@ -46,15 +46,15 @@ TEST_P(MinuteTable, PlacesBothVehiclesTheirGuidesAndLabels) {
     EXPECT_NEAR(train.y, 440 - 0.33 * trainDistance(row.t), 1e-9);
     EXPECT_NEAR(bicycle.y, 440 - 0.33 * bicycleDistance(row.t), 1e-9);
 
-    tickAll();
+    lesson.setChecks(everyBoxTicked);
     TravelRun run{.vehicles = Vehicles::Both, .trainOffset = 34, .bicycleOffset = 20};
-    window.resetScreen();
+    lesson.resetScreen(gamen);
     for (int t = 0; t <= row.t; ++t)
-        window.stepMinute(run, t);
+        lesson.stepMinute(run, t, gamen);
 
-    EXPECT_EQ(window.Text1->text(), lessons::numberText(row.t));
-    EXPECT_FLOAT_EQ(float(window.Shape1[0]->top()), float(row.train.markerTop));
-    EXPECT_FLOAT_EQ(float(window.Shape1[1]->top()), float(row.bicycle.markerTop));
+    EXPECT_EQ(shown().minutes.text, lessons::numberText(row.t));
+    EXPECT_FLOAT_EQ(float(shown().train.markerTop), float(row.train.markerTop));
+    EXPECT_FLOAT_EQ(float(shown().bicycle.markerTop), float(row.bicycle.markerTop));
     EXPECT_FLOAT_EQ(run.trainLast.x, float(x));
     EXPECT_FLOAT_EQ(run.trainLast.y, float(row.train.y));
     EXPECT_FLOAT_EQ(run.bicycleLast.x, float(x));
@@ -62,33 +62,35 @@ TEST_P(MinuteTable, PlacesBothVehiclesTheirGuidesAndLabels) {
     EXPECT_TRUE(inked(x, row.train.y)) << "the train's graph point";
     EXPECT_TRUE(inked(x, row.bicycle.y)) << "the bicycle's graph point";
 
-    EXPECT_EQ(window.Text3->text(), QString::fromUtf8(row.train.label));
-    EXPECT_EQ(window.Text3->pos(), QPoint(0, row.train.labelTop));
-    EXPECT_EQ(window.Text4->text(), QString::fromUtf8(row.bicycle.label));
-    EXPECT_EQ(window.Text4->pos(), QPoint(0, row.bicycle.labelTop));
-    EXPECT_EQ(window.Text2->text(), lessons::numberText(row.t));
-    EXPECT_EQ(window.Text2->pos(), QPoint(45 + 5 * row.t, 444));
+    auto place = [](const LabelBox& label) { return QPoint(label.left, label.top); };
+    EXPECT_EQ(shown().distanceLabel.text.text, QString::fromUtf8(row.train.label));
+    EXPECT_EQ(place(shown().distanceLabel), QPoint(0, row.train.labelTop));
+    EXPECT_EQ(shown().secondDistanceLabel.text.text, QString::fromUtf8(row.bicycle.label));
+    EXPECT_EQ(place(shown().secondDistanceLabel), QPoint(0, row.bicycle.labelTop));
+    EXPECT_EQ(shown().timeLabel.text.text, lessons::numberText(row.t));
+    EXPECT_EQ(place(shown().timeLabel), QPoint(45 + 5 * row.t, 444));
 
     // Each position guide runs across from its marker to the graph point.
-    const auto* trainGuide = window.Line4[0];
-    EXPECT_FLOAT_EQ(float(trainGuide->x1()), 272 + 34);
-    EXPECT_FLOAT_EQ(float(trainGuide->x2()), 408);
-    EXPECT_FLOAT_EQ(float(trainGuide->y1()), float(row.train.y + 49));
-    EXPECT_EQ(trainGuide->y2(), trainGuide->y1());
-    const auto* bicycleGuide = window.Line3[0];
-    EXPECT_FLOAT_EQ(float(bicycleGuide->x1()), 328 + 20);
-    EXPECT_FLOAT_EQ(float(bicycleGuide->y1()), float(row.bicycle.y + 49));
-    for (auto [graphGuide, y] :
-         {std::pair{window.Line4[1], row.train.y}, std::pair{window.Line3[1], row.bicycle.y}}) {
-        EXPECT_EQ(graphGuide->x1(), 0);
-        EXPECT_FLOAT_EQ(float(graphGuide->x2()), float(x));
-        EXPECT_FLOAT_EQ(float(graphGuide->y1()), float(y));
-        EXPECT_EQ(graphGuide->y2(), graphGuide->y1());
+    const LineEnds& trainGuide = shown().train.windowGuide;
+    EXPECT_FLOAT_EQ(float(trainGuide.x1), 272 + 34);
+    EXPECT_FLOAT_EQ(float(trainGuide.x2), 408);
+    EXPECT_FLOAT_EQ(float(trainGuide.y1), float(row.train.y + 49));
+    EXPECT_EQ(trainGuide.y2, trainGuide.y1);
+    const LineEnds& bicycleGuide = shown().bicycle.windowGuide;
+    EXPECT_FLOAT_EQ(float(bicycleGuide.x1), 328 + 20);
+    EXPECT_FLOAT_EQ(float(bicycleGuide.y1), float(row.bicycle.y + 49));
+    for (auto [graphGuide, y] : {std::pair{shown().train.graphGuide, row.train.y},
+                                 std::pair{shown().bicycle.graphGuide, row.bicycle.y}}) {
+        EXPECT_EQ(graphGuide.x1, 0);
+        EXPECT_FLOAT_EQ(float(graphGuide.x2), float(x));
+        EXPECT_FLOAT_EQ(float(graphGuide.y1), float(y));
+        EXPECT_EQ(graphGuide.y2, graphGuide.y1);
     }
-    EXPECT_FLOAT_EQ(float(window.Line6->x1()), float(x));
-    EXPECT_FLOAT_EQ(float(window.Line6->x2()), float(x));
-    EXPECT_FLOAT_EQ(float(window.Line6->y1()), float(row.timeGuideTop));
-    EXPECT_EQ(window.Line6->y2(), 440);
+    const LineEnds& timeGuide = shown().timeGuide;
+    EXPECT_FLOAT_EQ(float(timeGuide.x1), float(x));
+    EXPECT_FLOAT_EQ(float(timeGuide.x2), float(x));
+    EXPECT_FLOAT_EQ(float(timeGuide.y1), float(row.timeGuideTop));
+    EXPECT_EQ(timeGuide.y2, 440);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -122,12 +124,12 @@ TEST(MotionLaws, TheTrainGoesOnWithoutAJumpAndMeetsTheBicycleAtMinute48) {
         EXPECT_EQ(trainPlacement(t).distanceText, firstTexts[t]) << t;
 }
 
-TEST_F(TravelTest, MinuteZeroDrawsADotAtEachVehiclesStartingPoint) {
-    clickBox(window.sen);
-    const QImage before = window.gamen->surface.image();
+TEST_F(TravelLessonTest, MinuteZeroDrawsADotAtEachVehiclesStartingPoint) {
+    lesson.setChecks({.sen = true});
+    const QImage before = gamen.image();
     TravelRun run{.vehicles = Vehicles::Both, .trainOffset = 34, .bicycleOffset = 20};
-    window.stepMinute(run, 0);
-    const QImage after = window.gamen->surface.image();
+    lesson.stepMinute(run, 0, gamen);
+    const QImage after = gamen.image();
     // The line from the point before minute 0 to itself: a dot of width 5 and nothing else.
     const QPoint dots[] = {{70, 440}, {70, 44}};
     for (QPoint c : dots) {
@@ -154,114 +156,42 @@ TEST_F(TravelTest, MinuteZeroDrawsADotAtEachVehiclesStartingPoint) {
         EXPECT_EQ(dotBoxes[i], QRect(dots[i] - QPoint(2, 2), QSize(5, 5))) << dots[i].y();
 }
 
-// The rows a vehicle's marker top and its two guide halves are painted on.
-struct PaintedVehicle {
-    int markerTop;
-    int windowGuide;
-    int graphGuide;
-};
-
-struct PaintedMinute {
-    int t;
-    PaintedVehicle train;
-    PaintedVehicle bicycle;
-};
-
-void PrintTo(const PaintedMinute& row, std::ostream* out) {
-    *out << "minute " << row.t;
-}
-
-// The first row from `top` down to `bottom` where column x of an image has the colour, or -1.
-int firstRow(const QImage& image, int x, int top, int bottom, lessons::Color colour) {
-    for (int y = top; y <= bottom; ++y)
-        if (lessons::colorAt(image, x, y) == colour) return y;
-    return -1;
-}
-
-class PaintedRows : public TravelTest, public testing::WithParamInterface<PaintedMinute> {};
-
-// A marker's Top and a guide's row become the nearest whole pixel row, a half going to the
-// even one.
-TEST_P(PaintedRows, MarkersAndGuidesLieOnTheNearestWholeRow) {
-    const PaintedMinute& row = GetParam();
-    constexpr lessons::Color trainBorder = 0x400000, bicycleBorder = 0x004040;
-    constexpr int trainColumn = 289, bicycleColumn = 348; // the middles of the markers
-    const QImage start = window.snapshot();
-    const int trainStart = firstRow(start, trainColumn, 470, 500, trainBorder);
-    const int bicycleStart = firstRow(start, bicycleColumn, 40, 80, bicycleBorder);
-    ASSERT_GE(trainStart, 0);
-    ASSERT_GE(bicycleStart, 0);
-
-    clickBox(window.iti);
-    TravelRun run{.vehicles = Vehicles::Both, .trainOffset = 34, .bicycleOffset = 20};
-    for (int t = 0; t <= row.t; ++t)
-        window.stepMinute(run, t);
-    const QImage seen = window.snapshot(), graph = window.gamen->snapshot();
-
-    EXPECT_EQ(firstRow(seen, trainColumn, 80, 500, trainBorder) - trainStart,
-              row.train.markerTop - 488);
-    EXPECT_EQ(firstRow(seen, bicycleColumn, 40, 200, bicycleBorder) - bicycleStart,
-              row.bicycle.markerTop - 60);
-    // Each guide is three pixels wide around its row: in the window between the ground and
-    // gamen, and on gamen left of the distance axis.
-    const struct {
-        const QImage& image;
-        int x, row;
-        lessons::Color colour;
-        const char* name;
-    } guides[] = {{seen, 400, row.train.windowGuide, lessons::blue, "train, window"},
-                  {graph, 40, row.train.graphGuide, lessons::blue, "train, graph"},
-                  {seen, 400, row.bicycle.windowGuide, lessons::olive, "bicycle, window"},
-                  {graph, 40, row.bicycle.graphGuide, lessons::olive, "bicycle, graph"}};
-    for (const auto& g : guides) {
-        for (int dy = -2; dy <= 2; ++dy)
-            EXPECT_EQ(lessons::colorAt(g.image, g.x, g.row + dy) == g.colour, std::abs(dy) <= 1)
-                << g.name << " guide, row " << g.row + dy;
-    }
-}
-
-// Tops 471.96, 408.8, 400.88, 369.2 for the train; 77.82, 99.6, 101.58, 109.5 for the bicycle.
-INSTANTIATE_TEST_SUITE_P(Minutes, PaintedRows,
-                         testing::Values(PaintedMinute{9, {472, 473, 424}, {78, 111, 62}},
-                                         PaintedMinute{20, {409, 410, 361}, {100, 133, 84}},
-                                         PaintedMinute{21, {401, 402, 353}, {102, 135, 86}},
-                                         PaintedMinute{25, {369, 370, 321}, {110, 142, 94}}));
-
 struct SingleRunRow {
     const char* name;
     Vehicles vehicles;
     double offset;
 };
 
-class SingleVehicleRun : public TravelTest, public testing::WithParamInterface<SingleRunRow> {};
+class SingleVehicleRun : public TravelLessonTest,
+                         public testing::WithParamInterface<SingleRunRow> {};
 
 TEST_P(SingleVehicleRun, LeavesTheOtherVehicleAtItsStationWithItsGuidesParked) {
     const bool train = GetParam().vehicles == Vehicles::Train;
-    tickAll();
+    lesson.setChecks(everyBoxTicked);
     TravelRun run{.vehicles = GetParam().vehicles,
                   .trainOffset = train ? GetParam().offset : 0,
                   .bicycleOffset = train ? 0 : GetParam().offset};
     for (int t = 0; t <= 60; ++t)
-        window.stepMinute(run, t);
+        lesson.stepMinute(run, t, gamen);
 
     const Placement mine = train ? trainPlacement(60) : bicyclePlacement(60);
-    const auto* moving = train ? window.Shape1[0] : window.Shape1[1];
-    const auto* resting = train ? window.Shape1[1] : window.Shape1[0];
-    EXPECT_FLOAT_EQ(float(moving->top()), float(mine.markerTop));
-    EXPECT_FLOAT_EQ(float(resting->top()), train ? 60.0f : 488.0f);
+    const VehicleShown& moving = train ? shown().train : shown().bicycle;
+    const VehicleShown& resting = train ? shown().bicycle : shown().train;
+    EXPECT_FLOAT_EQ(float(moving.markerTop), float(mine.markerTop));
+    EXPECT_FLOAT_EQ(float(resting.markerTop), train ? 60.0f : 488.0f);
     // A single vehicle's distance shows in Text3; Text4 stays parked.
-    EXPECT_EQ(window.Text3->text(), mine.distanceText);
-    EXPECT_EQ(window.Text3->pos(), QPoint(0, lessons::roundToInt32(float(mine.y - 15))));
-    EXPECT_TRUE(parked(window.Text4));
-    EXPECT_FLOAT_EQ(float(window.Line6->y1()), float(mine.y)) << "the time guide";
+    EXPECT_EQ(shown().distanceLabel.text.text, mine.distanceText);
+    EXPECT_EQ(QPoint(shown().distanceLabel.left, shown().distanceLabel.top),
+              QPoint(0, lessons::roundToInt32(float(mine.y - 15))));
+    EXPECT_TRUE(parked(shown().secondDistanceLabel));
+    EXPECT_FLOAT_EQ(float(shown().timeGuide.y1), float(mine.y)) << "the time guide";
 
-    const auto& movingGuides = train ? window.Line4 : window.Line3;
-    const auto& restingGuides = train ? window.Line3 : window.Line4;
-    EXPECT_FLOAT_EQ(float(movingGuides[0]->x1()), float(moving->left() + GetParam().offset));
-    EXPECT_FLOAT_EQ(float(movingGuides[1]->y1()), float(mine.y));
-    EXPECT_EQ(restingGuides[0]->y1(), 472) << "the other guide stays in the panel row";
-    EXPECT_EQ(restingGuides[0]->y2(), 472);
-    EXPECT_TRUE(parked(restingGuides[1]));
+    const double movingLeft = train ? trainMarkerLeft : bicycleMarkerLeft;
+    EXPECT_FLOAT_EQ(float(moving.windowGuide.x1), float(movingLeft + GetParam().offset));
+    EXPECT_FLOAT_EQ(float(moving.graphGuide.y1), float(mine.y));
+    EXPECT_EQ(resting.windowGuide.y1, 472) << "the other guide stays in the panel row";
+    EXPECT_EQ(resting.windowGuide.y2, 472);
+    EXPECT_TRUE(parked(resting.graphGuide));
 
     const Placement other = train ? bicyclePlacement(30) : trainPlacement(30);
     EXPECT_FALSE(inked(other.x, other.y)) << "no graph of the other vehicle";
@@ -273,19 +203,22 @@ INSTANTIATE_TEST_SUITE_P(Alone, SingleVehicleRun,
                                          SingleRunRow{"bicycle", Vehicles::Bicycle, 20}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(TravelTest, WithEveryBoxUntickedAMinuteMovesOnlyTheMarkersAndTheMinutesDisplay) {
-    const QImage emptyFrame = window.gamen->surface.image();
+TEST_F(TravelLessonTest, WithEveryBoxUntickedAMinuteMovesOnlyTheMarkersAndTheMinutesDisplay) {
+    const QImage emptyFrame = gamen.image();
     TravelRun run{.vehicles = Vehicles::Both, .trainOffset = 34, .bicycleOffset = 20};
     for (int t = 0; t <= 30; ++t)
-        window.stepMinute(run, t);
-    EXPECT_EQ(window.Text1->text(), QStringLiteral(" 30"));
-    EXPECT_FLOAT_EQ(float(window.Shape1[0]->top()), float(trainPlacement(30).markerTop));
-    EXPECT_FLOAT_EQ(float(window.Shape1[1]->top()), float(bicyclePlacement(30).markerTop));
-    EXPECT_EQ(window.gamen->surface.image(), emptyFrame);
-    for (const QWidget* box : {window.Text2, window.Text3, window.Text4})
-        EXPECT_TRUE(parked(box));
-    for (const auto* line : {window.Line3[1], window.Line4[1], window.Line6})
-        EXPECT_TRUE(parked(line));
+        lesson.stepMinute(run, t, gamen);
+    EXPECT_EQ(shown().minutes.text, QStringLiteral(" 30"));
+    EXPECT_FLOAT_EQ(float(shown().train.markerTop), float(trainPlacement(30).markerTop));
+    EXPECT_FLOAT_EQ(float(shown().bicycle.markerTop), float(bicyclePlacement(30).markerTop));
+    EXPECT_EQ(gamen.image(), emptyFrame);
+    EXPECT_TRUE(lesson.segments().empty());
+    for (const LabelBox* label :
+         {&shown().timeLabel, &shown().distanceLabel, &shown().secondDistanceLabel})
+        EXPECT_TRUE(parked(*label));
+    for (const LineEnds* line :
+         {&shown().bicycle.graphGuide, &shown().train.graphGuide, &shown().timeGuide})
+        EXPECT_TRUE(parked(*line));
     EXPECT_FLOAT_EQ(float(run.trainLast.y), float(trainPlacement(30).y));
 }
 

@@ -67,9 +67,13 @@ QRectF areaOf(const std::vector<LayoutItem>& items, const QString& name) {
 
 class TravelFrameAtRatio : public testing::TestWithParam<double> {};
 
+const PictureSurface& gamenOf(const TravelWindow& window) {
+    return window.findChild<PictureBox*>(QStringLiteral("gamen"))->surface;
+}
+
 TEST_P(TravelFrameAtRatio, ScaleTextsStayClearOfEachOtherAndOfTheLines) {
     TravelWindow window(GetParam());
-    const PictureSurface& s = window.gamen->surface;
+    const PictureSurface& s = gamenOf(window);
     EXPECT_EQ(collisions(frameLayout(s), QSizeF(s.width(), s.height())), "");
     EXPECT_EQ(crowded(timeNumbers(s), rowGap(timePoints)), "");
 }
@@ -78,7 +82,7 @@ TEST_P(TravelFrameAtRatio, ScaleTextsStayClearOfEachOtherAndOfTheLines) {
 // one of its texts, every green one of one of its lines, and each text's glyphs fill its area.
 TEST_P(TravelFrameAtRatio, IsDrawnWhereItsLayoutSays) {
     TravelWindow window(GetParam());
-    const PictureSurface& s = window.gamen->surface;
+    const PictureSurface& s = gamenOf(window);
     std::vector<QRectF> texts, lines;
     for (const LayoutItem& item : frameLayout(s)) {
         (item.text ? texts : lines).push_back(item.area);
@@ -97,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Ratios, TravelFrameAtRatio, testing::Values(1.0, 1.5, 2
 // minute, and the train's distance label over the scale number of 600 m and of 1200 m, where
 // the train passes their grid lines: the labels hide every pixel of those numbers.
 TEST_F(TravelTest, ValueLabelsCoverTheScaleNumbersTheyStandOn) {
-    const PictureSurface frame = window.gamen->surface;
+    const PictureSurface frame = gamen().surface;
     const std::vector<LayoutItem> layout = frameLayout(frame);
     auto covers = [&](const QWidget* label, const QString& number) {
         const QRectF painted = inkBounds(frame, areaOf(layout, number).adjusted(-3, -3, 3, 3), ink);
@@ -105,16 +109,16 @@ TEST_F(TravelTest, ValueLabelsCoverTheScaleNumbersTheyStandOn) {
     };
     tickAll();
     TravelRun run{.vehicles = Vehicles::Train, .trainOffset = 34};
-    window.resetScreen();
+    window.lesson().resetScreen(gamen().surface);
     int distancesCovered = 0;
     for (int t = 0; t <= lastMinute; ++t) {
-        window.stepMinute(run, t);
+        window.lesson().stepMinute(run, t, gamen().surface);
         if (t % 10 == 0) {
-            EXPECT_TRUE(covers(window.Text2, minutesName(t))) << "minute " << t;
+            EXPECT_TRUE(covers(textBox("Text2"), minutesName(t))) << "minute " << t;
         }
         const double metres = trainDistance(t);
         if (t > 0 && std::fmod(metres, 200) == 0) {
-            EXPECT_TRUE(covers(window.Text3, distanceName(metres)))
+            EXPECT_TRUE(covers(textBox("Text3"), distanceName(metres)))
                 << metres << " m at minute " << t;
             ++distancesCovered;
         }
@@ -124,12 +128,15 @@ TEST_F(TravelTest, ValueLabelsCoverTheScaleNumbersTheyStandOn) {
 
 TEST(TravelCaptions, EndBeforeTheirCheckBoxes) {
     TravelWindow window(1.0);
-    for (auto [caption, box] : {std::pair{window.Label11, window.sen},
-                                {window.Label7, window.iti},
-                                {window.Label19, window.atai2},
-                                {window.Label9, window.jikan},
-                                {window.Label10, window.atai}}) {
-        EXPECT_LE(caption->left() + caption->width(), box->geometry().left()) << caption->text();
+    for (auto [caption, box] : {std::pair{"Label11", "sen"},
+                                {"Label7", "iti"},
+                                {"Label19", "atai2"},
+                                {"Label9", "jikan"},
+                                {"Label10", "atai"}}) {
+        const Label& label = window.label(QString::fromLatin1(caption));
+        const QWidget* check = window.findChild<QWidget*>(QString::fromLatin1(box));
+        ASSERT_NE(check, nullptr) << box;
+        EXPECT_LE(label.left() + label.width(), check->geometry().left()) << label.text();
     }
 }
 

@@ -1,30 +1,11 @@
-// The reset screen and the empty graph on gamen.
-#include "travel_window.h"
+#include "travel_graph_drawing.h"
+
+#include "travel_lesson.h"
 
 namespace lessons::travel {
 
-void TravelWindow::resetScreen() {
-    drawTravelFrame();
-    nextRequested = 1;
-    tugihe->setEnabled(false);
-    Shape1[0]->setTop(488);
-    Shape1[1]->setTop(60);
-    // gamen's labels and guides are parked below its drawing area, out of sight.
-    Text2->move(160, 512);
-    Text3->move(208, 512);
-    Text4->move(280, 512);
-    Line3[0]->setEnds(40, 472, 64, 472);
-    Line4[0]->setEnds(88, 472, 112, 472);
-    Line3[1]->setEnds(8, 520, 32, 520);
-    Line4[1]->setEnds(40, 520, 64, 520);
-    Line6->setEnds(104, 520, 128, 520);
-}
-
-void TravelWindow::drawTravelFrame() {
-    using lessons::lineColor;
-    using lessons::lineStartGiven;
-    lessons::PictureSurface& s = gamen->surface;
-    const lessons::Color green = lessons::paletteColor(2);
+void drawGraphFrame(PictureSurface& s) {
+    const Color green = paletteColor(Palette::Green);
     const int given = lineStartGiven | lineColor;
 
     s.cls();
@@ -57,8 +38,18 @@ void TravelWindow::drawTravelFrame() {
     s.currentY = 455;
     s.print(QStringLiteral("(分)"));
 
-    // The graph's segments are drawn with this width.
-    s.drawWidth = 5;
+    s.drawWidth = segmentWidth;
+}
+
+void drawGraphSegment(PictureSurface& gamen, const GraphSegment& segment) {
+    gamen.drawWidth = segmentWidth;
+    gamen.line(lineStartGiven, segment.from.x, segment.from.y, segment.to.x, segment.to.y);
+}
+
+void renderTravelGraph(PictureSurface& gamen, const TravelLesson& lesson) {
+    drawGraphFrame(gamen);
+    for (const GraphSegment& segment : lesson.segments())
+        drawGraphSegment(gamen, segment);
 }
 
 } // namespace lessons::travel
