@@ -1,9 +1,10 @@
 // The triangle lesson: its board, labels, run, graph and table, on the shared lesson shell.
 #include "lesson_driver.h"
 #include "lesson_shell_test.h"
-#include "table_texts_test.h"
 #include "script_l.h"
+#include "table_texts_test.h"
 #include "triangle_scenario.h"
+#include "window_driver.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -45,7 +46,7 @@ TEST_P(GapBoard, ColoursEveryRegionOfThePhase) {
     for (const auto& c : cases) {
         lesson.goTo(50 + int(c.cm * 30));
         for (const auto& p : c.probes)
-            EXPECT_EQ(ShownColor{lesson.board(p.x, p.y)}, ShownColor{p.expected})
+            EXPECT_EQ(ShownColor{lesson.boardAt(p.x, p.y)}, ShownColor{p.expected})
                 << "x = " << c.cm << " at (" << p.x << ", " << p.y << ")";
     }
 }
@@ -58,8 +59,8 @@ class GapLineL : public testing::TestWithParam<double> {};
 // the script ℓ as drawn.
 TEST_P(GapLineL, LiesWholeOverThePictureOfL) {
     const double ratio = GetParam();
-    LessonDriver lesson(triangle(), ratio);
-    const QImage seen = renderAt(*lesson.window.kokuban, ratio);
+    WindowDriver lesson(triangle(), ratio);
+    const QImage seen = renderAt(lesson.c.kokuban, ratio);
     for (int y = 248; y <= 252; ++y)
         EXPECT_EQ(ShownColor{colorAtLogical(seen, 600, y)}, ShownColor{white}) << y;
     // Over the picture the line covers the same device rows as at x = 600, where nothing
@@ -93,27 +94,28 @@ TEST_P(GapLineL, LiesWholeOverThePictureOfL) {
 INSTANTIATE_TEST_SUITE_P(Ratios, GapLineL, testing::Values(1.0, 1.5, 2.0));
 
 TEST(GapBoard, StartsWithTheSquareAndTheTriangleOnRow250) {
-    LessonDriver lesson(triangle());
-    auto& w = lesson.window;
-    EXPECT_EQ(w.text1->text(), QStringLiteral("0.0"));
-    EXPECT_EQ(w.text1->x(), 536);
-    EXPECT_EQ(w.kokuban->width(), 637);
-    EXPECT_EQ(w.label1->text(), QString::fromUtf16(u"点ＢとＧとの距離χ"));
-    EXPECT_EQ(w.label2->text(), QStringLiteral("cm"));
-    EXPECT_EQ(w.line1->y1(), 250);
-    EXPECT_EQ(w.image1->top(), 250);
-    EXPECT_EQ(lesson.board(150, 250), white) << "line ℓ lies on the bases, row 250";
+    WindowDriver lesson(triangle());
+    auto& w = lesson.c;
+    const OverlapWindow& window = lesson.window;
+    EXPECT_EQ(w.text1.text(), QStringLiteral("0.0"));
+    EXPECT_EQ(w.text1.x(), 536);
+    EXPECT_EQ(w.kokuban.width(), 637);
+    EXPECT_EQ(window.label1().text(), QString::fromUtf16(u"点ＢとＧとの距離χ"));
+    EXPECT_EQ(window.label2().text(), QStringLiteral("cm"));
+    EXPECT_EQ(window.line1().y1(), 250);
+    EXPECT_EQ(window.image1().top(), 250);
+    EXPECT_EQ(lesson.boardAt(150, 250), white) << "line ℓ lies on the bases, row 250";
     const std::pair<double, double> places[] = {{220, 42},  {220, 253}, {400, 253},
                                                 {400, 42},  {32, 72},   {32, 223},
                                                 {221, 253}, {467, 312}, {496, 312}};
     for (int i = 0; i < 9; ++i) {
-        EXPECT_EQ(w.label4[i]->left(), places[i].first) << char('A' + i);
-        EXPECT_EQ(w.label4[i]->top(), places[i].second) << char('A' + i);
+        EXPECT_EQ(window.label4(i).left(), places[i].first) << char('A' + i);
+        EXPECT_EQ(window.label4(i).top(), places[i].second) << char('A' + i);
     }
-    EXPECT_EQ(w.line5->x1(), 230);
-    EXPECT_EQ(w.line5->x2(), 230);
-    EXPECT_EQ(w.line5->y1(), 250);
-    EXPECT_EQ(w.plotY, 380);
+    EXPECT_EQ(window.line5().x1(), 230);
+    EXPECT_EQ(window.line5().x2(), 230);
+    EXPECT_EQ(window.line5().y1(), 250);
+    EXPECT_EQ(lesson.lesson().plotY(), 380);
 }
 
 TEST(GapBoard, MovesTheLabelsAndColoursEAndF) {
@@ -129,55 +131,56 @@ TEST(GapBoard, MovesTheLabelsAndColoursEAndF) {
         {13, 467, 312, 496, 312, white},
     };
     LessonDriver lesson(triangle());
-    auto& w = lesson.window;
+    const OverlapLesson& l = lesson.model;
+    const auto& labels = l.labels().vertices;
     for (const auto& c : cases) {
         lesson.goTo(50 + int(c.cm * 30));
-        EXPECT_EQ(w.label4[7]->left(), c.hLeft) << c.cm;
-        EXPECT_EQ(w.label4[7]->top(), c.hTop) << c.cm;
-        EXPECT_EQ(w.label4[8]->left(), c.iLeft) << c.cm;
-        EXPECT_EQ(w.label4[8]->top(), c.iTop) << c.cm;
-        EXPECT_EQ(w.label4[4]->foreColor(), c.ef) << c.cm;
-        EXPECT_EQ(w.label4[5]->foreColor(), c.ef) << c.cm;
-        EXPECT_EQ(w.label4[4]->top(), 72);
-        EXPECT_EQ(w.label4[6]->left(), w.movingX + 180 - 10);
+        EXPECT_EQ(labels[7].left, c.hLeft) << c.cm;
+        EXPECT_EQ(labels[7].top, c.hTop) << c.cm;
+        EXPECT_EQ(labels[8].left, c.iLeft) << c.cm;
+        EXPECT_EQ(labels[8].top, c.iTop) << c.cm;
+        EXPECT_EQ(labels[4].fore, c.ef) << c.cm;
+        EXPECT_EQ(labels[5].fore, c.ef) << c.cm;
+        EXPECT_EQ(labels[4].top, 72);
+        EXPECT_EQ(labels[6].left, l.movingX() + 180 - 10);
     }
     lesson.back(1);
-    EXPECT_EQ(w.label4[6]->left(), w.movingX + 180 - 9);
+    EXPECT_EQ(labels[6].left, l.movingX() + 180 - 9);
 }
 
 TEST(GapBoard, TheGridHasSquaresOf30Pixels) {
     LessonDriver lesson(triangle());
-    lesson.click(lesson.window.check1);
-    EXPECT_EQ(lesson.board(80, 200), black) << "a vertical line at x = 80, over the triangle";
-    EXPECT_EQ(lesson.board(300, 220), black) << "a horizontal line at y = 220, over the square";
-    EXPECT_EQ(lesson.board(95, 205), cyan);
-    EXPECT_EQ(lesson.board(620, 100), black) << "a vertical line at x = 620";
-    EXPECT_EQ(lesson.board(630, 70), green) << "the horizontal lines end at x = 620";
+    lesson.showGrid(true);
+    EXPECT_EQ(lesson.boardAt(80, 200), black) << "a vertical line at x = 80, over the triangle";
+    EXPECT_EQ(lesson.boardAt(300, 220), black) << "a horizontal line at y = 220, over the square";
+    EXPECT_EQ(lesson.boardAt(95, 205), cyan);
+    EXPECT_EQ(lesson.boardAt(620, 100), black) << "a vertical line at x = 620";
+    EXPECT_EQ(lesson.boardAt(630, 70), green) << "the horizontal lines end at x = 620";
 }
 
 TEST(GapAutoPlay, StartsWithoutAFirstWaitAndTakes26Steps) {
     LessonDriver lesson(triangle());
-    auto& w = lesson.window;
+    const OverlapLesson& l = lesson.model;
     lesson.clock.stepPerPump = 100;
     std::string firstPump;
     lesson.clock.duringPump = [&](int pump) {
-        if (pump == 1) firstPump = lesson.buttonStates() + w.text1->text().toStdString();
+        if (pump == 1) firstPump = lesson.buttonStates() + l.text1().toStdString();
     };
-    lesson.click(w.jidou);
+    lesson.autoPlay();
     EXPECT_EQ(firstPump, "00001 0.5") << "the first step comes before any wait";
     const auto waits = lesson.clock.waits();
     EXPECT_EQ(waits.size(), 26u);
     for (auto ms : waits)
         EXPECT_EQ(ms, 400);
-    EXPECT_EQ(w.movingX, 440);
-    EXPECT_EQ(w.text1->text(), QStringLiteral(" 13.0"));
+    EXPECT_EQ(l.movingX(), 440);
+    EXPECT_EQ(l.text1(), QStringLiteral(" 13.0"));
     EXPECT_EQ(lesson.buttonStates(), "11110");
 }
 
 struct QuantityCase {
     int quantity;
     std::int16_t startY;
-    std::vector<LessonDriver::Column> columns;
+    std::vector<TableColumn> columns;
 };
 
 // The graph's pen and the table's texts of each quantity over a whole run.
@@ -233,20 +236,20 @@ TEST(GapPanels, EachQuantityPlotsAndTabulatesItsArea) {
           {13, 0, " 36"}}},
     };
     LessonDriver lesson(triangle());
-    auto& w = lesson.window;
-    lesson.click(w.check2);
-    lesson.click(w.check3);
+    const OverlapLesson& l = lesson.model;
+    lesson.showGraph(true);
+    lesson.showTable(true);
     for (const auto& c : cases) {
-        lesson.click(w.option1[c.quantity]);
-        EXPECT_EQ(w.plotY, c.startY);
+        lesson.choose(c.quantity);
+        EXPECT_EQ(l.plotY(), c.startY);
         lesson.playToTheEnd();
-        EXPECT_EQ(w.hyo->surface.image(), lesson.expectedTable(c.columns, 14.25))
+        EXPECT_EQ(lesson.table.image(), lesson.expectedTable(c.columns, 14.25))
             << "quantity " << c.quantity;
         // The pen at x = 13: 20 pixels a cm and 10 pixels a cm².
-        EXPECT_EQ(w.plotX, 35 + 20 * 13);
-        EXPECT_EQ(w.plotY, 380 - 10 * int(std::atof(c.columns.back().y)));
+        EXPECT_EQ(l.plotX(), 35 + 20 * 13);
+        EXPECT_EQ(l.plotY(), 380 - 10 * int(std::atof(c.columns.back().y)));
         // Every point of the curve is black; none is red in this lesson.
-        const PictureSurface& graph = w.gamen->surface;
+        const PictureSurface& graph = lesson.graph;
         int reds = 0;
         for (int y = 0; y < graph.height(); ++y)
             for (int x = 0; x < graph.width(); ++x)
@@ -259,8 +262,16 @@ TEST(GapPanels, EachQuantityPlotsAndTabulatesItsArea) {
                 near += graph.pointColor(int(35 + 20 * x) + dx, int(380 - 10 * y) + dy) == black;
         EXPECT_GT(near, 3) << "the curve passes near x = 3.5, quantity " << c.quantity;
     }
-    // No legend under the graph in this lesson.
-    const QImage seen = w.gamen->snapshot();
+}
+
+TEST(GapPanels, TheGraphHasNoLegend) {
+    WindowDriver lesson(triangle());
+    lesson.click(lesson.c.check2);
+    for (int quantity = 0; quantity < 3; ++quantity) {
+        lesson.click(lesson.c.option1[std::size_t(quantity)]);
+        lesson.playToTheEnd();
+    }
+    const QImage seen = lesson.c.gamen.snapshot();
     for (int y = 400; y < 415; ++y)
         for (int x = 72; x < 250; ++x)
             ASSERT_EQ(colorAt(seen, x, y), Color(0xC0FFFF)) << x << "," << y;

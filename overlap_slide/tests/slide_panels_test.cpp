@@ -2,6 +2,7 @@
 #include "lesson_driver.h"
 #include "table_texts_test.h"
 #include "trapezoid_scenario.h"
+#include "window_driver.h"
 
 #include <gtest/gtest.h>
 
@@ -35,37 +36,36 @@ int near(const PictureSurface& s, double x, double y, Color colour) {
 }
 
 TEST(SlideTable, PrintsAColumnAtEveryWholeXAndABackStepErasesIt) {
-    LessonDriver lesson(trapezoid());
-    auto& w = lesson.window;
-    const PictureSurface& table = w.hyo->surface;
+    WindowDriver lesson(trapezoid());
+    auto& w = lesson.c;
+    const PictureSurface& table = w.hyo.surface;
     lesson.click(w.check3);
-    EXPECT_EQ(w.size(), QSize(655, 690));
-    EXPECT_GT(lesson.inkIn(table, xCell(0)), 10) << "the column of x = 0";
-    EXPECT_GT(lesson.inkIn(table, yCell(0)), 10);
+    EXPECT_EQ(lesson.window.size(), QSize(655, 690));
+    EXPECT_GT(inkIn(table, xCell(0)), 10) << "the column of x = 0";
+    EXPECT_GT(inkIn(table, yCell(0)), 10);
     lesson.forward(1);
-    EXPECT_EQ(lesson.inkIn(table, xCell(1)) + lesson.inkIn(table, yCell(1)), 0) << "x = 0.5";
+    EXPECT_EQ(inkIn(table, xCell(1)) + inkIn(table, yCell(1)), 0) << "x = 0.5";
     lesson.forward(1);
-    EXPECT_GT(lesson.inkIn(table, xCell(1)), 5);
-    EXPECT_GT(lesson.inkIn(table, yCell(1)), 5);
+    EXPECT_GT(inkIn(table, xCell(1)), 5);
+    EXPECT_GT(inkIn(table, yCell(1)), 5);
     lesson.back(1);
-    EXPECT_EQ(lesson.inkIn(table, xCell(1)) + lesson.inkIn(table, yCell(1)), 0)
+    EXPECT_EQ(inkIn(table, xCell(1)) + inkIn(table, yCell(1)), 0)
         << "the back step from x = 1 erases its column completely";
-    EXPECT_GT(lesson.inkIn(table, xCell(0)), 10) << "and leaves the column of x = 0";
+    EXPECT_GT(inkIn(table, xCell(0)), 10) << "and leaves the column of x = 0";
     lesson.back(1);
     lesson.back(1);
-    EXPECT_GT(lesson.inkIn(table, xCell(0)), 10) << "a back step at x = 0 erases nothing";
+    EXPECT_GT(inkIn(table, xCell(0)), 10) << "a back step at x = 0 erases nothing";
     lesson.click(w.check3);
-    EXPECT_EQ(w.size(), QSize(655, 495));
+    EXPECT_EQ(lesson.window.size(), QSize(655, 495));
 }
 
 TEST(SlideTable, KeepsItsColumnsWhenTheWindowIsCoveredAndShownAgain) {
-    LessonDriver lesson(trapezoid());
-    auto& w = lesson.window;
-    lesson.click(w.check3);
+    WindowDriver lesson(trapezoid());
+    lesson.click(lesson.c.check3);
     lesson.forward(4);
-    w.hide();
-    w.show();
-    const QImage seen = w.hyo->snapshot();
+    lesson.window.hide();
+    lesson.window.show();
+    const QImage seen = lesson.c.hyo.snapshot();
     int ink = 0;
     for (int x : {0, 1, 2})
         for (int y = 25; y < 45; ++y)
@@ -75,18 +75,18 @@ TEST(SlideTable, KeepsItsColumnsWhenTheWindowIsCoveredAndShownAgain) {
 }
 
 TEST(SlideGraph, DrawsBlackAndRedSegmentsAndKeepsThePenOnWholePixels) {
-    LessonDriver lesson(trapezoid());
-    auto& w = lesson.window;
-    lesson.click(w.check2);
-    EXPECT_EQ(w.size(), QSize(1002, 495));
+    WindowDriver lesson(trapezoid());
+    const OverlapLesson& l = lesson.lesson();
+    lesson.click(lesson.c.check2);
+    EXPECT_EQ(lesson.window.size(), QSize(1002, 495));
     lesson.forward(1);
-    EXPECT_EQ(w.plotX, 42.5);
-    EXPECT_EQ(w.plotY, 379) << "379.0625 is kept as a whole pixel";
+    EXPECT_EQ(l.plotX(), 42.5);
+    EXPECT_EQ(l.plotY(), 379) << "379.0625 is kept as a whole pixel";
     lesson.forward(11);
     // x = 6: the overlap is 18 cm², at (125, 245).
-    EXPECT_EQ(w.plotX, 125);
-    EXPECT_EQ(w.plotY, 245);
-    const PictureSurface& graph = w.gamen->surface;
+    EXPECT_EQ(l.plotX(), 125);
+    EXPECT_EQ(l.plotY(), 245);
+    const PictureSurface& graph = lesson.c.gamen.surface;
     EXPECT_GT(near(graph, 102.5, 304, black), 3) << "x = 4.5 lies on a parabola piece";
     lesson.forward(1);
     // The segment from x = 6 to 6.5 belongs to the straight piece: red.
@@ -109,81 +109,79 @@ TEST(SlideGraph, DrawsBlackAndRedSegmentsAndKeepsThePenOnWholePixels) {
 
 TEST(SlideGraph, ThePenFollowsWhileHiddenAndTheFrameIsRedrawnOverErasures) {
     LessonDriver lesson(trapezoid());
-    auto& w = lesson.window;
     lesson.forward(8);
-    EXPECT_EQ(w.plotX, 35 + 15 * 4);
-    lesson.click(w.check2);
-    const PictureSurface& graph = w.gamen->surface;
+    EXPECT_EQ(lesson.model.plotX(), 35 + 15 * 4);
+    lesson.showGraph(true);
+    const PictureSurface& graph = lesson.graph;
     EXPECT_EQ(graph.pointColor(35, 300), paletteColor(2)) << "the frame's vertical grid line";
     EXPECT_EQ(graph.pointColor(72, 312), graphBack) << "an empty frame";
     lesson.forward(1);
     EXPECT_GT(near(graph, 98, 313, black), 3) << "the next step draws from the current pen";
     // At the start a step back erases the dot at the start point; the grid comes back.
-    lesson.click(w.syokigamen);
+    lesson.reset();
     lesson.back(1);
     EXPECT_EQ(graph.pointColor(35, 380), paletteColor(2));
 }
 
 TEST(SlideQuantity, EitherFrameRestartsTheLessonWithBothPanelsCleared) {
-    LessonDriver lesson(trapezoid());
-    auto& w = lesson.window;
+    WindowDriver lesson(trapezoid());
+    auto& w = lesson.c;
     lesson.click(w.check2);
     lesson.click(w.check3);
     lesson.forward(4);
     lesson.click(w.option4[1]);
-    EXPECT_EQ(w.option1.selected(), 1);
-    EXPECT_EQ(w.option4.selected(), 1);
-    EXPECT_EQ(w.text1->text(), QStringLiteral("0.0"));
-    EXPECT_EQ(w.plotY, 155);
-    EXPECT_EQ(lesson.inkIn(w.hyo->surface, xCell(2)), 0) << "the table is cleared";
-    EXPECT_GT(lesson.inkIn(w.hyo->surface, yCell(0)), 5) << "and shows the column of x = 0";
-    EXPECT_EQ(w.gamen->surface.pointColor(67, 312), graphBack);
+    EXPECT_EQ(WindowControls::selected(w.option1), 1);
+    EXPECT_EQ(WindowControls::selected(w.option4), 1);
+    EXPECT_EQ(w.text1.text(), QStringLiteral("0.0"));
+    EXPECT_EQ(lesson.lesson().plotY(), 155);
+    EXPECT_EQ(inkIn(w.hyo.surface, xCell(2)), 0) << "the table is cleared";
+    EXPECT_GT(inkIn(w.hyo.surface, yCell(0)), 5) << "and shows the column of x = 0";
+    EXPECT_EQ(w.gamen.surface.pointColor(67, 312), graphBack);
     lesson.click(w.option1[2]);
-    EXPECT_EQ(w.option4.selected(), 2);
-    EXPECT_EQ(w.plotY, 20);
+    EXPECT_EQ(WindowControls::selected(w.option4), 2);
+    EXPECT_EQ(lesson.lesson().plotY(), 20);
 }
 
 TEST(SlideQuantity, AChangeDuringAutoPlayRestartsTheRunWithTheStopEnabled) {
     LessonDriver lesson(trapezoid());
-    auto& w = lesson.window;
-    lesson.click(w.check2);
-    lesson.click(w.check3);
-    w.combo1->setText(QStringLiteral("01"));
+    const OverlapLesson& l = lesson.model;
+    lesson.showGraph(true);
+    lesson.showTable(true);
+    lesson.model.setSpeedText(QStringLiteral("01"));
     lesson.clock.stepPerPump = 5;
     std::string states;
     int positionBefore = 0;
     lesson.clock.duringPump = [&](int pump) {
         if (pump != 40) return;
-        positionBefore = w.movingX;
-        lesson.click(w.option1[2]);
+        positionBefore = l.movingX();
+        lesson.choose(2);
         states = lesson.buttonStates();
     };
-    lesson.click(w.jidou);
+    lesson.autoPlay();
     EXPECT_GT(positionBefore, 54);
     EXPECT_EQ(states, "00001")
         << "the reset disabled ストップ; the option handler enables it again";
-    EXPECT_EQ(w.movingX, 428) << "the run goes on from x = 0 to the end";
+    EXPECT_EQ(l.movingX(), 428) << "the run goes on from x = 0 to the end";
     EXPECT_EQ(lesson.buttonStates(), "11110");
     // The whole curve of quantity 2 from x = 0 (48 cm²) to 17, and its table.
-    const PictureSurface& graph = w.gamen->surface;
+    const PictureSurface& graph = lesson.graph;
     EXPECT_GT(near(graph, 42, 21, black), 3) << "x = 0.5: 47.875 cm²";
     EXPECT_GT(near(graph, 282, 20, red), 3) << "x = 16.5: 48 cm² on a straight piece";
     for (int x = 0; x <= 17; ++x)
-        EXPECT_GT(lesson.inkIn(w.hyo->surface, yCell(x)), 5) << x;
+        EXPECT_GT(inkIn(lesson.table, yCell(x)), 5) << x;
 }
 
 TEST(SlideFullRun, AtTheFastestSpeedLeavesBoardGraphAndTableComplete) {
     LessonDriver lesson(trapezoid());
-    auto& w = lesson.window;
-    lesson.click(w.check2);
-    lesson.click(w.check3);
-    w.combo1->setText(QStringLiteral("01"));
+    lesson.showGraph(true);
+    lesson.showTable(true);
+    lesson.model.setSpeedText(QStringLiteral("01"));
     lesson.clock.stepPerPump = 7;
-    lesson.click(w.jidou);
-    EXPECT_EQ(w.text1->text(), QStringLiteral(" 17.0"));
+    lesson.autoPlay();
+    EXPECT_EQ(lesson.model.text1(), QStringLiteral(" 17.0"));
     EXPECT_EQ(lesson.clock.waits().size(), 35u);
-    EXPECT_EQ(lesson.board(450, 200), Color(0xFFFF00));
-    const PictureSurface& graph = w.gamen->surface;
+    EXPECT_EQ(lesson.boardAt(450, 200), Color(0xFFFF00));
+    const PictureSurface& graph = lesson.graph;
     // Overlap areas: 8 at x = 4, 24 at x = 7 (straight), 28 at x = 10, 0 from x = 16.
     EXPECT_GT(near(graph, 102.5, 304, black), 3) << "x = 4.5";
     EXPECT_GT(near(graph, 147.5, 177.5, red), 3) << "x = 7.5";
@@ -191,8 +189,8 @@ TEST(SlideFullRun, AtTheFastestSpeedLeavesBoardGraphAndTableComplete) {
     EXPECT_GT(near(graph, 282.5, 379, red), 1) << "x = 16.5";
     EXPECT_EQ(near(graph, 147.5, 177.5, black), 0);
     for (int x = 0; x <= 17; ++x) {
-        EXPECT_GT(lesson.inkIn(w.hyo->surface, xCell(x)), 5) << x;
-        EXPECT_GT(lesson.inkIn(w.hyo->surface, yCell(x)), 5) << x;
+        EXPECT_GT(inkIn(lesson.table, xCell(x)), 5) << x;
+        EXPECT_GT(inkIn(lesson.table, yCell(x)), 5) << x;
     }
 }
 
@@ -202,7 +200,7 @@ namespace {
 
 struct TableCase {
     int quantity;
-    std::vector<LessonDriver::Column> columns;
+    std::vector<TableColumn> columns;
 };
 
 // The table's texts and places of each quantity after a whole run.
@@ -267,12 +265,11 @@ TEST(SlideTable, ReadsTheAreaOfEachQuantityAtEveryWholeSecond) {
           {17, 0, " 48"}}},
     };
     LessonDriver lesson(trapezoid());
-    auto& w = lesson.window;
-    lesson.click(w.check3);
+    lesson.showTable(true);
     for (const auto& c : cases) {
-        lesson.click(w.option1[c.quantity]);
+        lesson.choose(c.quantity);
         lesson.playToTheEnd();
-        EXPECT_EQ(w.hyo->surface.image(), lesson.expectedTable(c.columns, 12))
+        EXPECT_EQ(lesson.table.image(), lesson.expectedTable(c.columns, 12))
             << "quantity " << c.quantity;
     }
 }
