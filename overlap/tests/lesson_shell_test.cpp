@@ -137,6 +137,100 @@ TEST_P(LessonShell, PressesDuringAutoPlayNeverNestASecondWait) {
     EXPECT_EQ(driver.buttonStates(), idle);
 }
 
+/// Where the window shows something other than its lesson: Text1, the labels on the board,
+/// Line5 or the enabled buttons; empty when it shows the lesson.
+std::string shownApart(WindowDriver& driver) {
+    const OverlapLesson& lesson = driver.lesson();
+    const OverlapWindow& window = driver.window;
+    std::string apart;
+    if (driver.c.text1.text() != lesson.text1()) apart += " Text1";
+    for (int i = 0; i < 9; ++i) {
+        const LabelPlace& place = lesson.labels().vertices[std::size_t(i)];
+        const Label& label = window.label4(i);
+        if (label.left() != place.left || label.top() != place.top ||
+            label.foreColor() != place.fore)
+            apart += std::string(" ") + char('A' + i);
+    }
+    const Line5Ends& bg = lesson.line5();
+    const LineControl& line5 = window.line5();
+    if (line5.x1() != bg.x1 || line5.y1() != bg.y1 || line5.x2() != bg.x2 || line5.y2() != bg.y2)
+        apart += " Line5";
+    if (driver.buttonStates() != buttonStates(lesson.buttons())) apart += " buttons";
+    return apart;
+}
+
+// Every wait pumps the window's events, so the window must show the lesson's state before
+// each: at every pump of a run, with controls pressed inside its waits, it does.
+TEST_P(LessonShell, TheWindowShowsTheLessonAtEveryPumpOfARun) {
+    WindowDriver driver(GetParam().scenario());
+    auto& w = driver.c;
+    driver.click(w.check2);
+    driver.click(w.check3);
+    driver.typeSpeed(QStringLiteral("05"));
+    driver.clock.stepPerPump = 20;
+    std::vector<std::string> apart;
+    int pumps = 0;
+    driver.clock.duringPump = [&](int pump) {
+        ++pumps;
+        if (pump == 40) driver.click(w.option4[1]);
+        if (pump == 70) driver.click(w.check1);
+        if (pump == 100) driver.click(w.check1);
+        if (pump == 130) driver.click(w.tomeru);
+        if (const std::string a = shownApart(driver); !a.empty())
+            apart.push_back("pump " + std::to_string(pump) + ":" + a);
+    };
+    driver.click(w.jidou);
+    EXPECT_GT(pumps, 130);
+    EXPECT_EQ(apart, std::vector<std::string>{});
+    EXPECT_EQ(shownApart(driver), "");
+    EXPECT_EQ(driver.buttonStates(), idle);
+}
+
+// The buttons change their enabled states one at a time, in the order of the run, so a
+// button that loses the focus by being disabled passes it on as it always did: 自動 to 方眼,
+// and ストップ, pressed during the run, to 戻る at its end.
+TEST_P(LessonShell, TheFocusPassesOnAlongTheButtonsEnabledAtThatMoment) {
+    struct FocusCase {
+        bool stop;
+        bool optionAndGraph;
+        const char* duringRun;
+        const char* afterPresses;
+        const char* atTheEnd;
+    };
+    const FocusCase cases[] = {
+        {false, false, "check1", "check1", "check1"},
+        {true, false, "check1", "tomeru", "modoru"},
+        {true, true, "check1", "tomeru", "modoru"},
+    };
+    for (const FocusCase& c : cases) {
+        SCOPED_TRACE(c.afterPresses);
+        WindowDriver driver(GetParam().scenario());
+        auto& w = driver.c;
+        driver.window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&driver.window));
+        w.combo1.setText(QStringLiteral("01"));
+        driver.clock.stepPerPump = 5;
+        auto focused = [&] {
+            QWidget* f = driver.window.focusWidget();
+            return f ? f->objectName().toStdString() : std::string("none");
+        };
+        std::string duringRun, afterPresses;
+        driver.clock.duringPump = [&](int pump) {
+            if (duringRun.empty() && driver.buttonStates() == "00001") duringRun = focused();
+            if (pump == 30 && c.optionAndGraph) {
+                driver.click(w.option4[1]);
+                driver.click(w.check2);
+            }
+            if (pump == 40 && c.stop) driver.click(w.tomeru);
+            if (pump == 40) afterPresses = focused();
+        };
+        driver.click(w.jidou);
+        EXPECT_EQ(duringRun, c.duringRun);
+        EXPECT_EQ(afterPresses, c.afterPresses);
+        EXPECT_EQ(focused(), c.atTheEnd);
+    }
+}
+
 // Text1 shows each step's x and the panels read x from it; deleting, cutting, pasting and
 // typing change nothing, while it can still be focused, selected and copied.
 TEST_P(LessonShell, Text1TakesNoTypingAndTheTableKeepsTheRealX) {

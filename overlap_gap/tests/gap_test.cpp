@@ -1,5 +1,6 @@
 // The triangle lesson: its board, labels, run, graph and table, on the shared lesson shell.
 #include "lesson_driver.h"
+#include "lesson_pictures_test.h"
 #include "lesson_shell_test.h"
 #include "script_l.h"
 #include "table_texts_test.h"
@@ -284,3 +285,5 @@ INSTANTIATE_TEST_SUITE_P(Triangle, LessonShell,
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(Triangle, TableTexts, testing::Values(&triangle));
+
+INSTANTIATE_TEST_SUITE_P(Triangle, LessonPictures, testing::Values(&triangle));

@@ -1,5 +1,6 @@
 // The graph panel, the value table and the quantity choice of the trapezoid lesson.
 #include "lesson_driver.h"
+#include "lesson_pictures_test.h"
 #include "table_texts_test.h"
 #include "trapezoid_scenario.h"
 #include "window_driver.h"
@@ -277,3 +278,5 @@ TEST(SlideTable, ReadsTheAreaOfEachQuantityAtEveryWholeSecond) {
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(Trapezoid, TableTexts, testing::Values(&trapezoid));
+
+INSTANTIATE_TEST_SUITE_P(Trapezoid, LessonPictures, testing::Values(&trapezoid));

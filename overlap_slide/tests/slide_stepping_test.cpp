@@ -108,6 +108,22 @@ TEST(SlideAutoPlay, ReadsTheSpeedAfreshForEveryWait) {
     EXPECT_EQ(l.movingX(), 428) << "a speed without a number gives no waits and the run goes on";
 }
 
+// The lesson reads the speed from what 表示速度 shows, however it came there.
+TEST(SlideAutoPlay, TakesTheSpeedTypedSetOrChosenFromTheList) {
+    WindowDriver lesson(trapezoid());
+    ComboBox& speed = lesson.c.combo1;
+    EXPECT_EQ(lesson.lesson().speedText(), QStringLiteral("20"));
+    lesson.typeSpeed(QStringLiteral("7x"));
+    EXPECT_EQ(lesson.lesson().speedText(), QStringLiteral("7x"));
+    speed.setText(QStringLiteral("05"));
+    EXPECT_EQ(lesson.lesson().speedText(), QStringLiteral("05"));
+    speed.setCurrentIndex(4);
+    EXPECT_EQ(lesson.lesson().speedText(), QStringLiteral("40"));
+    lesson.clock.stepPerPump = 1000;
+    lesson.click(lesson.c.jidou);
+    EXPECT_EQ(lesson.clock.waits().front(), 1600) << "the first wait at speed 40";
+}
+
 TEST(SlideAutoPlay, AtTheEndMakesNoStepAndTakesHugeSpeedsAsTenSeconds) {
     LessonDriver lesson(trapezoid());
     lesson.forward(40);
