@@ -15,6 +15,10 @@ Color paletteColor(int index) {
     return palette[static_cast<std::size_t>(index)];
 }
 
+Color paletteColor(Palette entry) {
+    return paletteColor(int(entry));
+}
+
 QColor toQColor(Color color) {
     return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
 }

@@ -17,7 +17,29 @@ inline constexpr Color yellow = 0x00FFFF;
 inline constexpr Color olive = 0x008080;
 inline constexpr Color darkGreen = 0x008000;
 
-/// The colour of index n of the standard 16-colour palette; indexes outside 0..15 give black.
+/// The entries of the standard 16-colour palette, by their index.
+enum class Palette {
+    Black = 0,
+    DarkBlue = 1,
+    Green = 2,
+    Teal = 3,
+    DarkRed = 4,
+    Purple = 5,
+    Olive = 6,
+    Silver = 7,
+    Grey = 8,
+    Blue = 9,
+    Lime = 10,
+    Cyan = 11,
+    Red = 12,
+    Magenta = 13,
+    Yellow = 14,
+    White = 15,
+};
+
+/// The colour of an entry of the standard 16-colour palette.
+Color paletteColor(Palette entry);
+/// The colour of index n of the palette; indexes outside 0..15 give black.
 Color paletteColor(int index);
 
 QColor toQColor(Color color);

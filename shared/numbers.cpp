@@ -109,11 +109,8 @@ QString numberText(double value, Precision precision) {
     const int digits = precision == Precision::Single ? 7 : 15;
     double magnitude = std::fabs(value);
     if (precision == Precision::Single) {
-        // From the largest float plus half a unit in its last place on, the value rounds to
-        // infinity in single precision.
-        constexpr double singleOverflow = 0x1.ffffffp127;
-        if (magnitude >= singleOverflow) return sign + QStringLiteral("Infinity");
-        magnitude = double(float(magnitude));
+        magnitude = toSingle(magnitude);
+        if (std::isinf(magnitude)) return sign + QStringLiteral("Infinity");
     }
     const Decimal d = decimalOf(magnitude, digits);
     const bool plain = d.exponent < digits && d.exponent >= -5;
@@ -187,6 +184,14 @@ double leadingNumber(const QString& text) {
         value = tooLarge ? std::numeric_limits<double>::max() : 0.0;
     }
     return negative ? -value : value;
+}
+
+float toSingle(double value) {
+    // The largest float plus half of its last step: from here on, rounding reaches infinity.
+    constexpr double roundsToInfinity = 0x1.ffffffp127;
+    constexpr float infinity = std::numeric_limits<float>::infinity();
+    if (std::fabs(value) >= roundsToInfinity) return value < 0 ? -infinity : infinity;
+    return float(value);
 }
 
 std::int32_t roundToInt32(double value) {

@@ -21,6 +21,11 @@ QString numberText(double value, Precision precision = Precision::Double);
 /// double gives the largest double of that sign, one too small gives 0.
 double leadingNumber(const QString& text);
 
+/// value rounded to single precision, as a float variable of the forms platform holds it;
+/// magnitudes beyond its range become the infinity of their sign, as IEEE rounding gives,
+/// without an out-of-range conversion.
+float toSingle(double value);
+
 /// The whole number nearest to value, a half going to the even neighbour, held within the
 /// signed 32-bit range; NaN gives 0.
 std::int32_t roundToInt32(double value);

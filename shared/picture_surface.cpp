@@ -27,12 +27,12 @@ void preparePainter(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing, false);
 }
 
-QPen penFor(Color color, int width, int style) {
+QPen penFor(Color color, int width, LineStyle style) {
     QPen pen(toQColor(color));
     pen.setWidth(std::max(1, width));
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
-    if (style == 2) pen.setDashPattern({1.0, 1.0});
+    if (style == LineStyle::Dotted) pen.setDashPattern({1.0, 1.0});
     return pen;
 }
 
@@ -96,10 +96,19 @@ void PictureSurface::cls() {
 }
 
 void PictureSurface::line(int flags, double x1, double y1, double x2, double y2, Color color) {
-    const QPointF start = (flags & lineStartGiven) ? QPointF(x1, y1) : QPointF(currentX, currentY);
+    const QPointF start = (flags & lineStartGiven) ? QPointF(x1, y1) : currentPoint();
     const QPointF end = (flags & lineRelativeEnd) ? start + QPointF(x2, y2) : QPointF(x2, y2);
+    Pen pen = currentPen();
+    if (flags & lineColor) pen.color = color;
+    line(start, end, pen);
+}
+
+void PictureSurface::line(QPointF start, QPointF end, const Pen& pen) {
     currentX = end.x();
     currentY = end.y();
+    const int drawWidth = pen.width;
+    const bool dotted = pen.style == LineStyle::Dotted;
+    const Color penColor = pen.color;
 
     QLineF segment(start, end);
     const double margin = drawWidth + 2;
@@ -110,9 +119,8 @@ void PictureSurface::line(int flags, double x1, double y1, double x2, double y2,
     // that a line drawn again between the same pixels covers exactly the same ones.
     segment = QLineF(std::nearbyint(segment.x1()), std::nearbyint(segment.y1()),
                      std::nearbyint(segment.x2()), std::nearbyint(segment.y2()));
-    const Color penColor = (flags & lineColor) ? color : foreColor;
     const bool alongRowOrColumn = segment.x1() == segment.x2() || segment.y1() == segment.y2();
-    if (ratio == 1 && drawWidth <= 1 && drawStyle != 2 && alongRowOrColumn &&
+    if (ratio == 1 && drawWidth <= 1 && !dotted && alongRowOrColumn &&
         segment.p1() != segment.p2()) {
         // A solid one-pixel line along a row or a column covers every pixel from end to end,
         // as the general painter draws it, and is far quicker written directly.
@@ -125,7 +133,7 @@ void PictureSurface::line(int flags, double x1, double y1, double x2, double y2,
         notify();
         return;
     }
-    if (drawWidth <= 1 && drawStyle == 2 && alongRowOrColumn) {
+    if (drawWidth <= 1 && dotted && alongRowOrColumn) {
         // A dotted one-pixel line along a row or a column lights every other pixel from its
         // start, each as a whole pixel of the lesson at any pixel ratio.
         const int x0 = int(segment.x1()), y0 = int(segment.y1());
@@ -145,7 +153,7 @@ void PictureSurface::line(int flags, double x1, double y1, double x2, double y2,
         return;
     }
     if (segment.p1() == segment.p2() && drawWidth > 1) {
-        paintDot(segment.p1(), opaqueRgb(penColor));
+        paintDot(segment.p1(), drawWidth, opaqueRgb(penColor));
         notify();
         return;
     }
@@ -156,17 +164,17 @@ void PictureSurface::line(int flags, double x1, double y1, double x2, double y2,
     } else {
         // A solid line covers the same pixels whichever way it is drawn, so drawing it again
         // from its end to its start in the background colour removes it.
-        if (drawStyle != 2 &&
+        if (!dotted &&
             std::pair(segment.x2(), segment.y2()) < std::pair(segment.x1(), segment.y1()))
             segment = QLineF(segment.p2(), segment.p1());
-        painter.setPen(penFor(penColor, drawWidth, drawStyle));
+        painter.setPen(penFor(penColor, drawWidth, pen.style));
         painter.drawLine(segment);
     }
     painter.end();
     notify();
 }
 
-void PictureSurface::paintDot(QPointF centre, QRgb colour) {
+void PictureSurface::paintDot(QPointF centre, int drawWidth, QRgb colour) {
     // A line of no length leaves a round dot as wide as the pen: it spans the device rows and
     // columns that a line of this width through the point covers, and is rounded within them.
     const auto [left, right] = penSpan(centre.x(), drawWidth, ratio);
@@ -182,24 +190,31 @@ void PictureSurface::paintDot(QPointF centre, QRgb colour) {
     }
 }
 
-void PictureSurface::circleDirect(double x, double y, double radius) {
+void PictureSurface::circle(QPointF centre, double radius, const Pen& outline,
+                            std::optional<Color> fill) {
+    if (circleVisible(centre, radius, outline.width)) stampCircle(centre, radius, outline, fill);
+}
+
+void PictureSurface::circleDirect(QPointF centre, double radius, const Pen& outline,
+                                  std::optional<Color> fill) {
     // The general way hands every circle to the painter, which clips what is off the
     // surface; only what the rasterizer cannot take is left out.
+    const double x = centre.x(), y = centre.y();
     if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(radius) ||
         std::fabs(x) >= farAway || std::fabs(y) >= farAway || std::fabs(radius) >= farAway)
         return;
-    const QPointF centre(std::round(x * ratio) / ratio, std::round(y * ratio) / ratio);
+    const QPointF onPixel(std::round(x * ratio) / ratio, std::round(y * ratio) / ratio);
     QPainter painter(&kept);
     preparePainter(painter);
-    painter.setPen(penFor(foreColor, drawWidth, 0));
-    painter.setBrush(fillStyle == 0 ? QBrush(toQColor(fillColor)) : QBrush(Qt::NoBrush));
-    painter.drawEllipse(centre, radius, radius);
+    painter.setPen(penFor(outline.color, outline.width, LineStyle::Solid));
+    painter.setBrush(fill ? QBrush(toQColor(*fill)) : QBrush(Qt::NoBrush));
+    painter.drawEllipse(onPixel, radius, radius);
     painter.end();
     notify();
 }
 
-const PictureSurface::Stamp& PictureSurface::stampFor(double radius) {
-    const StampKey key{radius, drawWidth, fillStyle == 0 ? 0 : 1};
+const PictureSurface::Stamp& PictureSurface::stampFor(double radius, int drawWidth, bool filled) {
+    const StampKey key{radius, drawWidth, filled};
     if (lastStamp && key == lastKey) return *lastStamp;
     auto found = stamps.find(key);
     if (found == stamps.end()) {
@@ -210,11 +225,10 @@ const PictureSurface::Stamp& PictureSurface::stampFor(double radius) {
         pixels.setDevicePixelRatio(ratio);
         QPainter painter(&pixels);
         preparePainter(painter);
-        QPen pen = penFor(0, drawWidth, 0);
+        QPen pen = penFor(0, drawWidth, LineStyle::Solid);
         pen.setColor(QColor::fromRgba(stampOutline));
         painter.setPen(pen);
-        painter.setBrush(fillStyle == 0 ? QBrush(QColor::fromRgba(stampFill))
-                                        : QBrush(Qt::NoBrush));
+        painter.setBrush(filled ? QBrush(QColor::fromRgba(stampFill)) : QBrush(Qt::NoBrush));
         painter.drawEllipse(QPointF(half / ratio, half / ratio), radius, radius);
         painter.end();
 
@@ -238,15 +252,16 @@ const PictureSurface::Stamp& PictureSurface::stampFor(double radius) {
     return *lastStamp;
 }
 
-void PictureSurface::stampCircle(double x, double y, double radius) {
-    if ((std::fabs(radius) + drawWidth + 2) * ratio * 2 > largestStamp) {
-        circleDirect(x, y, radius);
+void PictureSurface::stampCircle(QPointF centre, double radius, const Pen& pen,
+                                 std::optional<Color> fillColour) {
+    if ((std::fabs(radius) + pen.width + 2) * ratio * 2 > largestStamp) {
+        circleDirect(centre, radius, pen, fillColour);
         return;
     }
-    const Stamp& stamp = stampFor(radius);
-    const int cx = int(std::round(x * ratio)), cy = int(std::round(y * ratio));
-    const QRgb fill = opaqueRgb(fillColor);
-    const QRgb outline = opaqueRgb(foreColor);
+    const Stamp& stamp = stampFor(radius, pen.width, fillColour.has_value());
+    const int cx = int(std::round(centre.x() * ratio)), cy = int(std::round(centre.y() * ratio));
+    const QRgb fill = opaqueRgb(fillColour.value_or(0));
+    const QRgb outline = opaqueRgb(pen.color);
     const int width = kept.width(), height = kept.height();
     uchar* bits = kept.bits();
     const qsizetype stride = kept.bytesPerLine();
@@ -261,39 +276,45 @@ void PictureSurface::stampCircle(double x, double y, double radius) {
     notify();
 }
 
-const QFont& PictureSurface::fontForPrint() const {
-    if (!printFont || printFontSize != fontSize || printFontBold != fontBold) {
-        printFont = surfaceFont(fontSize, fontBold);
-        const QFontMetricsF metrics(*printFont);
-        printAscent = metrics.ascent();
-        printLineHeight = metrics.height();
-        printFontSize = fontSize;
-        printFontBold = fontBold;
+const PictureSurface::PrintFont& PictureSurface::fontFor(double points, bool bold) const {
+    auto found = printFonts.find({points, bold});
+    if (found == printFonts.end()) {
+        PrintFont made{surfaceFont(points, bold)};
+        const QFontMetricsF metrics(made.font);
+        made.ascent = metrics.ascent();
+        made.lineHeight = metrics.height();
+        found = printFonts.emplace(std::pair(points, bold), std::move(made)).first;
     }
-    return *printFont;
+    return found->second;
 }
 
 void PictureSurface::print(const QString& text) {
-    const QFont& font = fontForPrint();
-    const double x = currentX, y = currentY;
+    const QPointF at = currentPoint();
     currentX = 0;
-    currentY = y + printLineHeight;
+    currentY = at.y() + fontFor(fontSize, fontBold).lineHeight;
+    printAt(at, text, currentTextStyle());
+}
+
+void PictureSurface::printAt(QPointF topLeft, const QString& text, const TextStyle& style) {
+    const PrintFont& font = fontFor(style.points, style.bold);
+    const double x = topLeft.x(), y = topLeft.y();
     if (!allFinite({x, y}) || std::fabs(x) > farAway || std::fabs(y) > farAway) return;
     // Text starting beyond the right or lower edge, or ending above the top, cannot show;
     // a line height of margin leaves room for glyphs that reach past their box.
-    const double margin = printLineHeight;
+    const double margin = font.lineHeight;
     if (x > logicalWidth + margin || y > logicalHeight + margin || y + 2 * margin < 0) return;
     QPainter painter(&kept);
-    painter.setFont(font);
-    painter.setPen(toQColor(foreColor));
-    painter.drawText(QPointF(x, y + printAscent), text);
+    painter.setFont(font.font);
+    painter.setPen(toQColor(style.color));
+    painter.drawText(QPointF(x, y + font.ascent), text);
     painter.end();
     notify();
 }
 
-QRectF PictureSurface::printBounds(const QString& text, qsizetype from, qsizetype length) const {
-    // Laid out as print lays it out: one line, its top at the current position.
-    QTextLayout layout(text, fontForPrint());
+QRectF PictureSurface::printBounds(QPointF topLeft, const QString& text, const TextStyle& style,
+                                   qsizetype from, qsizetype length) const {
+    // Laid out as printAt lays it out: one line, its top at topLeft.
+    QTextLayout layout(text, fontFor(style.points, style.bold).font);
     layout.beginLayout();
     layout.createLine();
     layout.endLayout();
@@ -313,19 +334,18 @@ QRectF PictureSurface::printBounds(const QString& text, qsizetype from, qsizetyp
         }
     }
     if (ink.isEmpty()) return {};
-    return ink.translated(currentX, currentY);
+    return ink.translated(topLeft);
 }
 
 void PictureSurface::print(double value, Precision precision) {
     print(numberText(value, precision));
 }
 
-void PictureSurface::floodFill(double x, double y, Color border) {
-    if (fillStyle != 0 || !allFinite({x, y})) return;
-    const double dx = std::floor(x * ratio), dy = std::floor(y * ratio);
+void PictureSurface::floodFill(QPointF seed, Color border, Color fill) {
+    if (!allFinite({seed.x(), seed.y()})) return;
+    const double dx = std::floor(seed.x() * ratio), dy = std::floor(seed.y() * ratio);
     if (dx < 0 || dy < 0 || dx >= kept.width() || dy >= kept.height()) return;
-    floodFillBorder(kept, QPoint(int(dx), int(dy)), toQColor(border).rgb(),
-                    toQColor(fillColor).rgb());
+    floodFillBorder(kept, QPoint(int(dx), int(dy)), toQColor(border).rgb(), toQColor(fill).rgb());
     notify();
 }
 

@@ -24,6 +24,23 @@ enum LineFlags : int {
     lineRelativeEnd = 8, // end at the start plus (x2, y2), else at (x2, y2)
 };
 
+/// The pattern of a line.
+enum class LineStyle { Solid, Dotted };
+
+/// How a line or an outline is drawn: its colour, its width in pixels and its pattern.
+struct Pen {
+    Color color = 0x000000;
+    int width = 1;
+    LineStyle style = LineStyle::Solid;
+};
+
+/// How a text is printed: its colour, its size in points at 96 dpi and its weight.
+struct TextStyle {
+    Color color = 0x000000;
+    double points = 9;
+    bool bold = false;
+};
+
 /// The kept image of a picture surface and the drawing operations of the lessons. Coordinates
 /// are logical pixels, origin top-left, y down; the image is held at the device pixel ratio,
 /// so lines, fills and text are drawn at device resolution. Lines and circles are drawn
@@ -42,16 +59,47 @@ public:
     Color pointColor(int x, int y) const;
 
     void cls();
+
+    /// A line from `from` to `to`; its end becomes the current point.
+    void line(QPointF from, QPointF to, const Pen& pen);
+    /// A line from the current point to `to`.
+    void lineTo(QPointF to, const Pen& pen) { line(currentPoint(), to, pen); }
+    /// A line from the current point by `offset`.
+    void lineBy(QPointF offset, const Pen& pen) {
+        line(currentPoint(), currentPoint() + offset, pen);
+    }
+    QPointF currentPoint() const { return {currentX, currentY}; }
+    /// A circle of the given radius, outlined with `outline` and filled with `fill` if given.
+    /// The centre is taken to the nearest device pixel, so every circle of one size has the
+    /// same raster, which is stamped from a cache. A circle wholly off the surface returns at
+    /// once.
+    void circle(QPointF centre, double radius, const Pen& outline, std::optional<Color> fill);
+    /// The same circle drawn by the general painter, without the cache.
+    void circleDirect(QPointF centre, double radius, const Pen& outline, std::optional<Color> fill);
+    /// Paints the glyphs of text with their top-left corner at topLeft.
+    void printAt(QPointF topLeft, const QString& text, const TextStyle& style);
+    /// The rectangle, in logical pixels, that the glyphs of text.mid(from, length) cover when
+    /// printAt(topLeft, text, style) runs: the boxes of those characters' outlines in the
+    /// font printAt uses at the device pixel ratio, placed where it places them. Empty for
+    /// characters without ink.
+    QRectF printBounds(QPointF topLeft, const QString& text, const TextStyle& style,
+                       qsizetype from = 0, qsizetype length = -1) const;
+    /// Fills the area around seed bounded by border with fill.
+    void floodFill(QPointF seed, Color border, Color fill);
+
+    // The drawing state of the forms platform, read by the calls below; they go as the
+    // lessons move to the calls above.
     void line(int flags, double x1, double y1, double x2, double y2, Color color = 0);
     /// A circle of the given radius: outline in foreColor and drawWidth, inside in fillColor
     /// when fillStyle is 0. The centre is taken to the nearest device pixel, so every circle
     /// of one size has the same raster, which is stamped from a cache. A circle wholly off the
     /// surface returns at once.
     void circle(double x, double y, double radius) {
-        if (circleVisible(x, y, radius)) stampCircle(x, y, radius);
+        circle({x, y}, radius, currentPen(), currentFill());
     }
-    /// The same circle drawn by the general painter, without the cache.
-    void circleDirect(double x, double y, double radius);
+    void circleDirect(double x, double y, double radius) {
+        circleDirect({x, y}, radius, currentPen(), currentFill());
+    }
     /// Paints the glyphs of text with their top-left corner at (currentX, currentY), then
     /// moves to the start of the next line.
     void print(const QString& text);
@@ -60,12 +108,16 @@ public:
     /// print(text) runs at the current position: the boxes of those characters' outlines in
     /// the font print uses at the device pixel ratio, placed where print places them. Empty
     /// for characters without ink.
-    QRectF printBounds(const QString& text, qsizetype from = 0, qsizetype length = -1) const;
+    QRectF printBounds(const QString& text, qsizetype from = 0, qsizetype length = -1) const {
+        return printBounds(currentPoint(), text, currentTextStyle(), from, length);
+    }
     /// How far, in logical pixels, painted glyphs may reach past their printBounds: the
     /// hinting at the device resolution moves an outline by up to this much.
     static constexpr double printBoundsReach = 1.25;
     /// Fills the area around (x, y) bounded by border with fillColor (fillStyle 0 only).
-    void floodFill(double x, double y, Color border);
+    void floodFill(double x, double y, Color border) {
+        if (fillStyle == 0) floodFill({x, y}, border, fillColor);
+    }
 
     Color backColor = 0xFFFFFF;
     Color foreColor = 0x000000;
@@ -90,20 +142,34 @@ private:
         };
         std::vector<Run> runs;
     };
-    using StampKey = std::tuple<double, int, int>;
+    using StampKey = std::tuple<double, int, bool>;
+    /// A font of printAt with the metrics that place it.
+    struct PrintFont {
+        QFont font;
+        double ascent = 0;
+        double lineHeight = 0;
+    };
 
     // Coordinates beyond this distance from the surface cannot reach it with any pen we use.
     static constexpr double farAway = 1e6;
 
     void notify();
-    /// The font of print for the current fontSize and fontBold, made again when they change.
-    const QFont& fontForPrint() const;
-    void paintDot(QPointF centre, QRgb colour);
-    const Stamp& stampFor(double radius);
-    void stampCircle(double x, double y, double radius);
-    bool circleVisible(double x, double y, double radius) const {
+    Pen currentPen() const {
+        return {foreColor, drawWidth, drawStyle == 2 ? LineStyle::Dotted : LineStyle::Solid};
+    }
+    std::optional<Color> currentFill() const {
+        return fillStyle == 0 ? std::optional(fillColor) : std::nullopt;
+    }
+    TextStyle currentTextStyle() const { return {foreColor, fontSize, fontBold}; }
+    /// The font of printAt for a size and weight, made once.
+    const PrintFont& fontFor(double points, bool bold) const;
+    void paintDot(QPointF centre, int width, QRgb colour);
+    const Stamp& stampFor(double radius, int width, bool filled);
+    void stampCircle(QPointF centre, double radius, const Pen& outline, std::optional<Color> fill);
+    bool circleVisible(QPointF centre, double radius, int width) const {
+        const double x = centre.x(), y = centre.y();
         if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(radius)) return false;
-        const double reach = std::fabs(radius) + drawWidth + 2;
+        const double reach = std::fabs(radius) + width + 2;
         return x + reach >= 0 && y + reach >= 0 && x - reach <= logicalWidth &&
                y - reach <= logicalHeight && std::fabs(x) < farAway && std::fabs(y) < farAway;
     }
@@ -113,12 +179,8 @@ private:
     double ratio;
     QImage kept;
     std::map<StampKey, Stamp> stamps;
-    // The font of print for the fontSize and fontBold it was made for.
-    mutable std::optional<QFont> printFont;
-    mutable double printFontSize = 0;
-    mutable bool printFontBold = false;
-    mutable double printAscent = 0;
-    mutable double printLineHeight = 0;
+    // The fonts of printAt by size and weight.
+    mutable std::map<std::pair<double, bool>, PrintFont> printFonts;
     // The stamp used last; a row of dots of one size looks it up only once.
     const Stamp* lastStamp = nullptr;
     StampKey lastKey;

@@ -11,11 +11,6 @@ namespace lessons {
 
 namespace {
 
-std::function<void()>& endHandler() {
-    static std::function<void()> handler;
-    return handler;
-}
-
 int& prepareScaling(int& argc) {
     // Fractional scale factors (a projector at 1.5) are kept as they are, not rounded.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
@@ -25,15 +20,7 @@ int& prepareScaling(int& argc) {
 
 } // namespace
 
-void setEndProgramHandler(std::function<void()> handler) {
-    endHandler() = std::move(handler);
-}
-
 void endProgram() {
-    if (endHandler()) {
-        endHandler()();
-        return;
-    }
     // The lessons hold no files or settings; nothing needs to be saved or closed.
     std::fflush(nullptr);
     std::_Exit(0);

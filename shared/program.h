@@ -2,14 +2,11 @@
 
 #include <QApplication>
 #include <cstdint>
-#include <functional>
 
 namespace lessons {
 
-/// Ends the program at once, also from inside a nested wait. Tests may put a handler of
-/// their own in its place.
+/// Ends the program at once, also from inside a nested wait.
 void endProgram();
-void setEndProgramHandler(std::function<void()> handler);
 
 /// Runs all pending window events, then returns.
 void pumpEvents();

@@ -53,7 +53,8 @@ TEST(OverlayControls, BadPositionsAreIgnored) {
     line.setEnds(-inf, 5, inf, 5);
     EXPECT_EQ(colorAtLogical(box.snapshot(), 100, 5), green);
     line.setEnds(-1e30, 60, 1e30, 60);
-    EXPECT_EQ(colorAtLogical(box.snapshot(), 100, 60), white) << "huge but finite lines are clipped";
+    EXPECT_EQ(colorAtLogical(box.snapshot(), 100, 60), white)
+        << "huge but finite lines are clipped";
     label.move(nan, inf);
     shape.move(1e300, -1e300);
     label.move(-1e9, 1e9);
@@ -268,6 +269,22 @@ TEST(TextInputs, ChangeComesWithEveryChangeAndKeyPressWithTheCode) {
     EXPECT_EQ(combo.text(), QStringLiteral("20"));
     combo.setCurrentIndex(1);
     EXPECT_EQ(combo.text(), QStringLiteral("05"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(Palette, NamesTheEntriesOfTheStandardSixteenColours) {
+    const std::pair<Palette, Color> entries[] = {
+        {Palette::Black, 0x000000}, {Palette::DarkBlue, 0x800000}, {Palette::Green, 0x008000},
+        {Palette::Teal, 0x808000},  {Palette::DarkRed, 0x000080},  {Palette::Purple, 0x800080},
+        {Palette::Olive, 0x008080}, {Palette::Silver, 0xC0C0C0},   {Palette::Grey, 0x808080},
+        {Palette::Blue, 0xFF0000},  {Palette::Lime, 0x00FF00},     {Palette::Cyan, 0xFFFF00},
+        {Palette::Red, 0x0000FF},   {Palette::Magenta, 0xFF00FF},  {Palette::Yellow, 0x00FFFF},
+        {Palette::White, 0xFFFFFF}};
+    for (const auto& [entry, colour] : entries)
+        EXPECT_EQ(paletteColor(entry), colour) << int(entry);
 }
 
 } // namespace

@@ -125,3 +125,19 @@ TEST(Rounding, GoesToTheNearestAndHalvesToTheEvenNeighbour) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Single, RoundsToTheNearestFloatAndBeyondItsRangeToInfinity) {
+    constexpr double largest = std::numeric_limits<float>::max();
+    constexpr float infinity = std::numeric_limits<float>::infinity();
+    EXPECT_EQ(toSingle(0.1), 0.1f);
+    EXPECT_EQ(toSingle(0.01), 0.0099999998f);
+    EXPECT_EQ(toSingle(largest), float(largest));
+    EXPECT_EQ(toSingle(0x1.fffffefffffffp127), float(largest)) << "just below the half step";
+    EXPECT_EQ(toSingle(0x1.ffffffp127), infinity);
+    EXPECT_EQ(toSingle(-1e300), -infinity);
+    EXPECT_EQ(toSingle(1e-50), 0.0f);
+}
+
+} // namespace

@@ -433,3 +433,33 @@ TEST_P(SurfaceCircle, StampMatchesTheGeneralPainter) {
 INSTANTIATE_TEST_SUITE_P(Ratios, SurfaceCircle, testing::Values(1.0, 1.5, 2.0));
 
 } // namespace
+
+namespace {
+
+class SurfacePen : public testing::TestWithParam<double> {};
+
+// Every drawing call says its own pen, fill and text style, so a drawing never depends on what
+// the drawing before it left: a wide dotted blue line, a filled circle and a large bold text
+// change nothing for the thin red line drawn after them.
+TEST_P(SurfacePen, NoDrawingDependsOnTheOneBefore) {
+    const double ratio = GetParam();
+    PictureSurface alone(120, 100, ratio, green);
+    alone.line({10, 80}, {110, 80}, {red, 1});
+    PictureSurface after(120, 100, ratio, green);
+    after.line({10, 20}, {110, 20}, {0xFF0000, 5, LineStyle::Dotted});
+    after.circle({60, 45}, 8, {white, 3}, black);
+    after.printAt({5, 50}, QStringLiteral("22"), {white, 14, true});
+    // Drawn over the same rows, the thin line must look alike.
+    after.line({10, 80}, {110, 80}, {red, 1});
+    for (int x = 10; x <= 110; ++x)
+        for (int y = 76; y <= 84; ++y)
+            ASSERT_EQ(after.pointColor(x, y), alone.pointColor(x, y)) << x << "," << y;
+    EXPECT_EQ(after.currentPoint(), QPointF(110, 80));
+    after.lineBy({0, -10}, {red, 1});
+    EXPECT_EQ(after.pointColor(110, 75), red);
+    EXPECT_EQ(after.currentPoint(), QPointF(110, 70));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, SurfacePen, testing::Values(1.0, 1.5, 2.0));
+
+} // namespace
