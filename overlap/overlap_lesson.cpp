@@ -39,11 +39,6 @@ double OverlapLesson::shownX() const {
     return leadingNumber(state.text1);
 }
 
-void OverlapLesson::setLine5() {
-    state.line5.x1 = figures->gX(state.movingX);
-    state.line5.x2 = figures->bX();
-}
-
 std::int32_t OverlapLesson::speedWait(int factor) const {
     return roundToInt32(leadingNumber(state.speedText) * factor);
 }
@@ -62,13 +57,18 @@ void OverlapLesson::reset(const OverlapSurfaces& s) {
     setButton(&ButtonStates::tomeru, false);
 }
 
-void OverlapLesson::stepForward(const OverlapSurfaces& s) {
-    state.movingX = std::min(state.movingX + figures->stepSize(), figures->endPosition());
+void OverlapLesson::showStep(PictureSurface& board, bool forward) {
     writeText1(formatX(state.movingX, figures->startPosition(), figures->stepSize(),
                        figures->unitPixels()));
-    renderBoard(s.board, *figures, state.movingX, state.gridShown);
-    figures->placeMovingLabels(state.labels, state.movingX, true);
-    setLine5();
+    renderBoard(board, *figures, state.movingX, state.gridShown);
+    figures->placeMovingLabels(state.labels, state.movingX, forward);
+    state.line5.x1 = figures->gX(state.movingX);
+    state.line5.x2 = figures->bX();
+}
+
+void OverlapLesson::stepForward(const OverlapSurfaces& s) {
+    state.movingX = std::min(state.movingX + figures->stepSize(), figures->endPosition());
+    showStep(s.board, true);
     if (state.tableShown) drawTableColumn(s.table, false);
     plotGraphStep(s.graph, false);
     notifyChanged();
@@ -79,11 +79,7 @@ void OverlapLesson::stepBack(const OverlapSurfaces& s) {
     if (state.tableShown && state.movingX != figures->startPosition())
         drawTableColumn(s.table, true);
     state.movingX = std::max(state.movingX - figures->stepSize(), figures->startPosition());
-    writeText1(formatX(state.movingX, figures->startPosition(), figures->stepSize(),
-                       figures->unitPixels()));
-    renderBoard(s.board, *figures, state.movingX, state.gridShown);
-    figures->placeMovingLabels(state.labels, state.movingX, false);
-    setLine5();
+    showStep(s.board, false);
     plotGraphStep(s.graph, true);
     notifyChanged();
 }

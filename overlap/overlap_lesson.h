@@ -136,7 +136,8 @@ private:
     void notifyChanged();
     void setButton(bool ButtonStates::*button, bool enabled);
     void writeText1(const QString& text);
-    void setLine5();
+    /// After a step: Text1, the board, the labels and Line5 of the position reached.
+    void showStep(PictureSurface& board, bool forward);
     void clearTable(PictureSurface& table);
     /// The speed read afresh, as a wait of speed × factor milliseconds.
     std::int32_t speedWait(int factor) const;

@@ -94,12 +94,12 @@ OverlapWindow::OverlapWindow(std::unique_ptr<OverlapScenario> scenario, double d
 void OverlapWindow::createControls(double devicePixelRatio) {
     const WindowLayout& layout = model.scenario().layout();
 
-    overlays.label6 = &addLabel(QString::fromUtf16(u"関数の利用"), twips(120), twips(150),
-                                twips(2775), twips(555));
-    overlays.label6->setBackColor(0xFF0000);
-    overlays.label6->setForeColor(white);
-    overlays.label6->setFont(lessonFont(27.75));
-    overlays.label6->setAutoSize(true);
+    Label& label6 = addLabel(QString::fromUtf16(u"関数の利用"), twips(120), twips(150), twips(2775),
+                             twips(555));
+    label6.setBackColor(0xFF0000);
+    label6.setForeColor(white);
+    label6.setFont(lessonFont(27.75));
+    label6.setAutoSize(true);
     syokigamen =
         button(*this, "syokigamen", u"初期画面", twipsRect(3000, 240, 1335, 495), 0xC0C0FF, 12);
     overlays.label1 = &sentenceLabel(*this, layout.label1);
@@ -109,7 +109,7 @@ void OverlapWindow::createControls(double devicePixelRatio) {
     // The panels read x back from Text1, so only the steps may write it.
     text1->setReadOnly(true);
     overlays.label2 = &sentenceLabel(*this, layout.label2);
-    overlays.line4 = &addLine(twips(4560), twips(720), twips(7920), twips(720), 0xFF0000, 3);
+    addLine(twips(4560), twips(720), twips(7920), twips(720), 0xFF0000, 3); // Line4
 
     createBoard(devicePixelRatio);
 
@@ -119,12 +119,12 @@ void OverlapWindow::createControls(double devicePixelRatio) {
     susumu = button(*this, "susumu", u"進む", twipsRect(4440, 5760, 1095, 495), 0x00FFFF, 12);
     check1 = checkBox(*this, "check1", u"方眼", twipsRect(6000, 5760, 1695, 390));
     end = button(*this, "end", u"終了", twipsRect(8565, 6120, 1095, 615), 0xFFC0C0, 12);
-    overlays.label3 = &addLabel(QString::fromUtf16(u"表示速度"), twips(600), twips(6360),
-                                twips(1140), twips(285));
-    overlays.label3->setBackColor(olive);
-    overlays.label3->setForeColor(white);
-    overlays.label3->setFont(lessonFont(14.25));
-    overlays.label3->setAutoSize(true);
+    Label& label3 =
+        addLabel(QString::fromUtf16(u"表示速度"), twips(600), twips(6360), twips(1140), twips(285));
+    label3.setBackColor(olive);
+    label3.setForeColor(white);
+    label3.setFont(lessonFont(14.25));
+    label3.setAutoSize(true);
     combo1 = named(new ComboBox(*this, twipsRect(1800, 6360, 615, 315),
                                 {"01", "05", "10", "20", "40"}, QStringLiteral("20")),
                    "combo1");

@@ -87,12 +87,10 @@ private:
     OptionArray option1;
     OptionArray option4;
 
+    // The overlay controls that show the lesson or that tests read.
     struct Overlays {
-        Label* label6 = nullptr;
         Label* label1 = nullptr;
         Label* label2 = nullptr;
-        LineControl* line4 = nullptr;
-        Label* label3 = nullptr;
         // On the board.
         LineControl* line1 = nullptr;
         ImageControl* image1 = nullptr;
