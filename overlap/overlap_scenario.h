@@ -22,7 +22,7 @@ struct WindowLayout {
     SentenceLabel label1;
     SentenceLabel label2;
     int text1Left = 0;              // twips
-    int boardWidth = 0;             // twips
+    int boardWidth = 0;             // pixels
     double line1[4] = {0, 0, 0, 0}; // line ℓ, board pixels: x1, y1, x2, y2
     double image1Left = 0, image1Top = 0;
 };

@@ -138,10 +138,11 @@ void OverlapWindow::createControls(double devicePixelRatio) {
 void OverlapWindow::createBoard(double devicePixelRatio) {
     const OverlapScenario& scenario = model.scenario();
     const WindowLayout& layout = scenario.layout();
-    kokuban = named(
-        new PictureBox(*this, twipsRect(120, 1080, layout.boardWidth, boardHeight * twipsPerPixel),
-                       boardBack, 0, devicePixelRatio),
-        "kokuban");
+    kokuban = named(new PictureBox(*this,
+                                   twipsRect(120, 1080, layout.boardWidth * twipsPerPixel,
+                                             boardHeight * twipsPerPixel),
+                                   boardBack, 0, devicePixelRatio),
+                    "kokuban");
     prepareBoard(kokuban->surface);
 
     // The picture of ℓ lies beneath line ℓ: where they meet, its green background would cut

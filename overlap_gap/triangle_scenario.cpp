@@ -21,7 +21,7 @@ TriangleScenario::TriangleScenario() {
     windowLayout.label1 = {QString::fromUtf16(u"点ＢとＧとの距離χ"), 4560, 240, 3510, 435, 21.75};
     windowLayout.label2 = {QStringLiteral("cm"), 9000, 360, 540, 435, 21.75};
     windowLayout.text1Left = 8040;
-    windowLayout.boardWidth = 9555;
+    windowLayout.boardWidth = 637;
     windowLayout.line1[0] = 8;
     windowLayout.line1[1] = 250;
     windowLayout.line1[2] = 624;

@@ -21,7 +21,7 @@ TrapezoidScenario::TrapezoidScenario() {
     windowLayout.label1 = {QString::fromUtf16(u"秒速１cmで移動してχ"), 4560, 240, 3420, 360, 18};
     windowLayout.label2 = {QString::fromUtf16(u"秒後"), 8880, 300, 720, 360, 18};
     windowLayout.text1Left = 7980;
-    windowLayout.boardWidth = 9495;
+    windowLayout.boardWidth = 633;
     windowLayout.line1[0] = 16;
     windowLayout.line1[1] = 220;
     windowLayout.line1[2] = 616;

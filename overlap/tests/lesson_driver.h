@@ -3,10 +3,8 @@
 // Drives a sliding lesson on picture surfaces of its own, without a window, for the tests of
 // both lessons.
 #include "fake_event_clock.h"
-#include "form_window.h"
 #include "overlap_board_drawing.h"
 #include "overlap_lesson.h"
-#include "pixels.h"
 
 #include <memory>
 #include <string>
@@ -64,8 +62,8 @@ inline std::string buttonStates(const ButtonStates& b) {
 class LessonDriver {
 public:
     explicit LessonDriver(std::unique_ptr<OverlapScenario> scenario, double ratio = 1.0)
-        : model(std::move(scenario)), board(model.scenario().layout().boardWidth / twipsPerPixel,
-                                            boardHeight, ratio, boardBack),
+        : model(std::move(scenario)),
+          board(model.scenario().layout().boardWidth, boardHeight, ratio, boardBack),
           graph(graphWidth, graphHeight, ratio, graphBack),
           table(tableWidth, tableHeight, ratio, tableBack) {
         prepareBoard(board);

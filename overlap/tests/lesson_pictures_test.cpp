@@ -6,6 +6,11 @@
 #include <functional>
 #include <random>
 
+// The lesson and its drawing run without any window.
+#ifdef QTWIDGETSGLOBAL_H
+#error "the lesson model or its drawing includes a widget header"
+#endif
+
 namespace lessons::overlap {
 
 namespace {

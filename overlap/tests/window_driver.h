@@ -3,6 +3,7 @@
 // Drives a sliding lesson's window as a user would, for the tests of both lessons.
 #include "lesson_driver.h"
 #include "overlap_window.h"
+#include "pixels.h"
 #include "typing.h"
 
 #include <QRadioButton>

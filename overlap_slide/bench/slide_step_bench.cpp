@@ -1,6 +1,5 @@
 // One step forward of the trapezoid lesson with the grid, the graph and the table shown: the
 // lesson alone on surfaces of its own, and in its window, which shows the lesson after it.
-#include "form_window.h"
 #include "overlap_board_drawing.h"
 #include "overlap_lesson.h"
 #include "overlap_window.h"
@@ -30,8 +29,7 @@ void stepThroughTheRun(benchmark::State& state, OverlapLesson& lesson,
 void BM_StepForwardWithEverythingShown(benchmark::State& state) {
     const double ratio = double(state.range(0));
     OverlapLesson lesson(std::make_unique<TrapezoidScenario>());
-    PictureSurface board(lesson.scenario().layout().boardWidth / twipsPerPixel, boardHeight, ratio,
-                         boardBack);
+    PictureSurface board(lesson.scenario().layout().boardWidth, boardHeight, ratio, boardBack);
     PictureSurface graph(graphWidth, graphHeight, ratio, graphBack);
     PictureSurface table(tableWidth, tableHeight, ratio, tableBack);
     prepareBoard(board);
