@@ -91,6 +91,11 @@ OverlapWindow::OverlapWindow(std::unique_ptr<OverlapScenario> scenario, double d
     showLesson();
 }
 
+OverlapWindow::~OverlapWindow() {
+    // The controls are deleted after the lesson, with the widget: none may reach it by then.
+    QObject::disconnect(combo1, nullptr, this, nullptr);
+}
+
 void OverlapWindow::createControls(double devicePixelRatio) {
     const WindowLayout& layout = model.scenario().layout();
 

@@ -18,6 +18,7 @@ namespace lessons::overlap {
 class OverlapWindow : public FormWindow {
 public:
     explicit OverlapWindow(std::unique_ptr<OverlapScenario> scenario, double devicePixelRatio = 0);
+    ~OverlapWindow() override;
 
     /// The load handler: the base size, the check boxes cleared, then the reset.
     void load();
