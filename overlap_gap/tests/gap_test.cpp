@@ -52,7 +52,7 @@ TEST_P(GapBoard, ColoursEveryRegionOfThePhase) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ratios, GapBoard, testing::Values(1.0, 2.0));
+INSTANTIATE_TEST_SUITE_P(Ratios, GapBoard, testing::Values(1.0, 1.5, 2.0));
 
 class GapLineL : public testing::TestWithParam<double> {};
 
@@ -184,7 +184,8 @@ struct QuantityCase {
     std::vector<TableColumn> columns;
 };
 
-// The graph's pen and the table's texts of each quantity over a whole run.
+// The graph's pen and the table's texts of each quantity over a whole run, at every device
+// pixel ratio.
 TEST(GapPanels, EachQuantityPlotsAndTabulatesItsArea) {
     const QuantityCase cases[] = {
         {0,
@@ -236,32 +237,37 @@ TEST(GapPanels, EachQuantityPlotsAndTabulatesItsArea) {
           {12, 0, " 36"},
           {13, 0, " 36"}}},
     };
-    LessonDriver lesson(triangle());
-    const OverlapLesson& l = lesson.model;
-    lesson.showGraph(true);
-    lesson.showTable(true);
-    for (const auto& c : cases) {
-        lesson.choose(c.quantity);
-        EXPECT_EQ(l.plotY(), c.startY);
-        lesson.playToTheEnd();
-        EXPECT_EQ(lesson.table.image(), lesson.expectedTable(c.columns, 14.25))
-            << "quantity " << c.quantity;
-        // The pen at x = 13: 20 pixels a cm and 10 pixels a cm².
-        EXPECT_EQ(l.plotX(), 35 + 20 * 13);
-        EXPECT_EQ(l.plotY(), 380 - 10 * int(std::atof(c.columns.back().y)));
-        // Every point of the curve is black; none is red in this lesson.
-        const PictureSurface& graph = lesson.graph;
-        int reds = 0;
-        for (int y = 0; y < graph.height(); ++y)
-            for (int x = 0; x < graph.width(); ++x)
-                reds += graph.pointColor(x, y) == red;
-        EXPECT_EQ(reds, 0);
-        const double x = 3.5, y = std::atof(c.columns[3].y) * 0.5 + std::atof(c.columns[4].y) * 0.5;
-        int near = 0;
-        for (int dy = -4; dy <= 4; ++dy)
-            for (int dx = -3; dx <= 3; ++dx)
-                near += graph.pointColor(int(35 + 20 * x) + dx, int(380 - 10 * y) + dy) == black;
-        EXPECT_GT(near, 3) << "the curve passes near x = 3.5, quantity " << c.quantity;
+    for (double ratio : {1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(ratio);
+        LessonDriver lesson(triangle(), ratio);
+        const OverlapLesson& l = lesson.model;
+        lesson.showGraph(true);
+        lesson.showTable(true);
+        for (const auto& c : cases) {
+            lesson.choose(c.quantity);
+            EXPECT_EQ(l.plotY(), c.startY);
+            lesson.playToTheEnd();
+            EXPECT_EQ(lesson.table.image(), lesson.expectedTable(c.columns, 14.25))
+                << "quantity " << c.quantity;
+            // The pen at x = 13: 20 pixels a cm and 10 pixels a cm².
+            EXPECT_EQ(l.plotX(), 35 + 20 * 13);
+            EXPECT_EQ(l.plotY(), 380 - 10 * int(std::atof(c.columns.back().y)));
+            // Every point of the curve is black; none is red in this lesson.
+            const PictureSurface& graph = lesson.graph;
+            int reds = 0;
+            for (int y = 0; y < graph.height(); ++y)
+                for (int x = 0; x < graph.width(); ++x)
+                    reds += graph.pointColor(x, y) == red;
+            EXPECT_EQ(reds, 0);
+            const double x = 3.5,
+                         y = std::atof(c.columns[3].y) * 0.5 + std::atof(c.columns[4].y) * 0.5;
+            int near = 0;
+            for (int dy = -4; dy <= 4; ++dy)
+                for (int dx = -3; dx <= 3; ++dx)
+                    near +=
+                        graph.pointColor(int(35 + 20 * x) + dx, int(380 - 10 * y) + dy) == black;
+            EXPECT_GT(near, 3) << "the curve passes near x = 3.5, quantity " << c.quantity;
+        }
     }
 }
 
@@ -275,7 +281,7 @@ TEST(GapPanels, TheGraphHasNoLegend) {
     const QImage seen = lesson.c.gamen.snapshot();
     for (int y = 400; y < 415; ++y)
         for (int x = 72; x < 250; ++x)
-            ASSERT_EQ(colorAt(seen, x, y), Color(0xC0FFFF)) << x << "," << y;
+            ASSERT_EQ(colorAtLogical(seen, x, y), Color(0xC0FFFF)) << x << "," << y;
 }
 
 INSTANTIATE_TEST_SUITE_P(Triangle, LessonShell,

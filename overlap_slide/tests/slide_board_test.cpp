@@ -56,7 +56,7 @@ TEST_P(SlideBoard, ColoursEveryRegionOfThePhase) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ratios, SlideBoard, testing::Values(1.0, 2.0));
+INSTANTIATE_TEST_SUITE_P(Ratios, SlideBoard, testing::Values(1.0, 1.5, 2.0));
 
 TEST(SlideBoard, StartsWithTheFiguresTouchingAtB) {
     WindowDriver lesson(trapezoid());
@@ -160,13 +160,13 @@ TEST(SlideBoard, OverlaysShowAboveTheBoardInTheWindow) {
     WindowDriver lesson(trapezoid());
     lesson.goTo(65);
     const QImage seen = lesson.c.kokuban.snapshot();
-    EXPECT_EQ(colorAt(seen, 400, 220), white) << "line ℓ";
+    EXPECT_EQ(colorAtLogical(seen, 400, 220), white) << "line ℓ";
     // Line5 runs along BG on ℓ, dark blue, from B (230) to G (241).
-    EXPECT_EQ(colorAt(seen, 236, 220), Color(0xC00000));
+    EXPECT_EQ(colorAtLogical(seen, 236, 220), Color(0xC00000));
     int stroke = 0;
     for (int y = 224; y < 224 + 33; ++y)
         for (int x = 16; x < 16 + 23; ++x)
-            stroke += colorAt(seen, x, y) == white && y != 220;
+            stroke += colorAtLogical(seen, x, y) == white && y != 220;
     EXPECT_GT(stroke, 25) << "the picture of the script ℓ";
 }
 

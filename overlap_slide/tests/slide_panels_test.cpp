@@ -71,7 +71,7 @@ TEST(SlideTable, KeepsItsColumnsWhenTheWindowIsCoveredAndShownAgain) {
     for (int x : {0, 1, 2})
         for (int y = 25; y < 45; ++y)
             for (int px = 40 + 33 * x; px < 40 + 33 * x + 20; ++px)
-                ink += colorAt(seen, px, y) == black;
+                ink += colorAtLogical(seen, px, y) == black;
     EXPECT_GT(ink, 30);
 }
 
@@ -204,7 +204,7 @@ struct TableCase {
     std::vector<TableColumn> columns;
 };
 
-// The table's texts and places of each quantity after a whole run.
+// The table's texts and places of each quantity after a whole run, at every device pixel ratio.
 TEST(SlideTable, ReadsTheAreaOfEachQuantityAtEveryWholeSecond) {
     const TableCase cases[] = {
         {0,
@@ -265,13 +265,16 @@ TEST(SlideTable, ReadsTheAreaOfEachQuantityAtEveryWholeSecond) {
           {16, 0, " 48"},
           {17, 0, " 48"}}},
     };
-    LessonDriver lesson(trapezoid());
-    lesson.showTable(true);
-    for (const auto& c : cases) {
-        lesson.choose(c.quantity);
-        lesson.playToTheEnd();
-        EXPECT_EQ(lesson.table.image(), lesson.expectedTable(c.columns, 12))
-            << "quantity " << c.quantity;
+    for (double ratio : {1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(ratio);
+        LessonDriver lesson(trapezoid(), ratio);
+        lesson.showTable(true);
+        for (const auto& c : cases) {
+            lesson.choose(c.quantity);
+            lesson.playToTheEnd();
+            EXPECT_EQ(lesson.table.image(), lesson.expectedTable(c.columns, 12))
+                << "quantity " << c.quantity;
+        }
     }
 }
 
