@@ -21,7 +21,8 @@ struct OverlapSurfaces {
     PictureSurface& table;
 };
 
-/// Which of the buttons 進む, 戻る, 初期画面, 自動 and ストップ take a click.
+/// Which of the buttons 進む, 戻る, 初期画面, 自動 and ストップ take a click; all of them in the
+/// design, until the reset disables ストップ.
 struct ButtonStates {
     bool susumu = true;
     bool modoru = true;
@@ -79,6 +80,7 @@ public:
     /// Prints the column of the current x when x is whole, or prints it in the background
     /// colour when erasing.
     void drawTableColumn(PictureSurface& table, bool erase);
+    /// Draws the graph's grid, axes and scale texts; with keepDrawing false it clears first.
     void drawGraphFrame(PictureSurface& graph, bool keepDrawing);
 
     // The state.
