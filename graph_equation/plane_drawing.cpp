@@ -1,5 +1,4 @@
-// The coordinate plane: axes, grid and tick numbers.
-#include "graph_window.h"
+#include "plane_drawing.h"
 
 #include "tick_numbers.h"
 
@@ -15,8 +14,14 @@ void printAt(PictureSurface& surface, const QString& text, double x, double y) {
 
 } // namespace
 
-void GraphWindow::drawPlane() {
-    PictureSurface& s = picture1->surface;
+void preparePlaneSurface(PictureSurface& surface) {
+    surface.backColor = planeBack;
+    surface.foreColor = blue;
+    surface.fillStyle = 0;
+    surface.fillColor = blue;
+}
+
+void drawCoordinatePlane(PictureSurface& s, double originX, double originY, int pixelsPerUnit) {
     const int p = pixelsPerUnit;
     const double width = s.width(), height = s.height();
     const double oX = originX, oY = originY;
@@ -24,8 +29,6 @@ void GraphWindow::drawPlane() {
     auto vertical = [&](double x) { s.line(lineStartGiven, x, 0, x, height); };
 
     s.cls();
-    parabolaOnPlane = 0;
-    crossingsOnPlane = 0;
     s.foreColor = paletteColor(0);
     const int n = s.width() / p;
     s.drawWidth = 3;
@@ -62,11 +65,6 @@ void GraphWindow::drawPlane() {
     printAt(s, QStringLiteral("Ｏ"), oX - 20, oY - 2);
     for (const PlacedText& tick : tickNumbers(p, oX, oY))
         printAt(s, tick.text, tick.x, tick.y);
-    picture1->refresh();
-
-    // A label moved where it already is would have the whole window painted again.
-    if (label5[0]->left() != oX + 4) label5[0]->setLeft(oX + 4);
-    if (label5[1]->top() != oY + 28) label5[1]->setTop(oY + 28);
 }
 
 } // namespace lessons::graph_equation

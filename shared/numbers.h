@@ -23,8 +23,10 @@ double leadingNumber(const QString& text);
 
 /// value rounded to single precision, as a float variable of the forms platform holds it;
 /// magnitudes beyond its range become the infinity of their sign, as IEEE rounding gives,
-/// without an out-of-range conversion.
-float toSingle(double value);
+/// without an out-of-range conversion. Every rounding to single precision goes through here:
+/// it is never inlined, because GCC's C++ front end keeps excess precision ("fast") and may
+/// otherwise drop a float conversion whose result goes straight back to double.
+[[gnu::noinline]] float toSingle(double value);
 
 /// The whole number nearest to value, a half going to the even neighbour, held within the
 /// signed 32-bit range; NaN gives 0.

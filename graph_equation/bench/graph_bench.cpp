@@ -1,84 +1,134 @@
 // The redraw of a pan with both panels drawn and both crossings printed, at every size and
-// at device pixel ratios 1 and 2: with the cached dot stamp, and the plain way with every dot
-// through the general circle painter.
+// at device pixel ratios 1 and 2: the lesson's own redraw with the cached dot stamp, the same
+// drawing the plain way with every dot through the general circle painter, and one mouse
+// move of a drag through the window, which also shows each plane drawn at once.
+#include "buttons.h"
+#include "crossings_drawing.h"
+#include "graph_lesson.h"
 #include "graph_window.h"
+#include "parabola_drawing.h"
+#include "picture_box.h"
+#include "plane_drawing.h"
 #include "program.h"
+#include "text_inputs.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <vector>
 
+using namespace lessons;
 using namespace lessons::graph_equation;
 
 namespace {
 
 constexpr int sizeButtons = 5;
 
-// The window with y = x + 2 and x² + 2x - 3 = 0 drawn and their crossings printed.
-void prepare(GraphWindow& window, int sizeIndex, bool plainDots) {
-    window.load();
-    window.plainDots = plainDots;
-    window.show();
-    window.text1[0]->setText(QStringLiteral("1"));
-    window.text1[1]->setText(QStringLiteral("2"));
-    window.text2[0]->setText(QStringLiteral("2"));
-    window.text2[1]->setText(QStringLiteral("-3"));
-    window.command4Click();
-    window.command5Click();
-    window.command6Click();
-    window.command7Click();
-    window.command3Click(sizeIndex);
-    QCoreApplication::processEvents();
+// The lesson with y = x + 2 and x² + 2x - 3 = 0 drawn and their crossings printed, on a
+// plane of its own.
+struct DrawnLesson {
+    DrawnLesson(int sizeIndex, double ratio) : plane(600, 599, ratio) {
+        preparePlaneSurface(plane);
+        lesson.load(plane);
+        lesson.setText1(0, QStringLiteral("1"));
+        lesson.setText1(1, QStringLiteral("2"));
+        lesson.setText2(0, QStringLiteral("2"));
+        lesson.setText2(1, QStringLiteral("-3"));
+        lesson.drawLines(plane);
+        lesson.printLineCrossings(plane);
+        lesson.drawEquation(plane);
+        lesson.printRoots(plane);
+        lesson.chooseSize(sizeIndex, plane);
+    }
+
+    GraphLesson lesson;
+    PictureSurface plane;
+};
+
+void plainParabola(PictureSurface& plane, const GraphState& s) {
+    plane.foreColor = parabolaColor();
+    forEachParabolaDot(s.originX, s.originY, s.pixelsPerUnit,
+                       [&](float x, float y) { plane.circleDirect(x, y, 1); });
 }
 
-void redraw(benchmark::State& state, bool plainDots) {
-    const int sizeIndex = int(state.range(0));
-    const double ratio = double(state.range(1));
-    GraphWindow window(ratio);
-    prepare(window, sizeIndex, plainDots);
-    for (auto _ : state) {
-        window.redrawShown();
-        benchmark::DoNotOptimize(window.picture1->surface.image().constBits());
+// What the lesson's redraw of both panels draws: the plane, each panel's plane and parabola,
+// and the crossings.
+void redrawPlainly(PictureSurface& plane, const GraphState& s) {
+    drawCoordinatePlane(plane, s.originX, s.originY, s.pixelsPerUnit);
+    for (int panel = 0; panel < 2; ++panel) {
+        drawCoordinatePlane(plane, s.originX, s.originY, s.pixelsPerUnit);
+        plainParabola(plane, s);
     }
-    state.counters["pixelsPerUnit"] = window.pixelsPerUnit;
-    QCoreApplication::processEvents();
+    drawCrossings(plane, s.slope, s.typedIntercept, s.originX, s.originY, s.pixelsPerUnit);
 }
 
 void BM_RedrawShown(benchmark::State& state) {
-    redraw(state, false);
-}
-void BM_RedrawShownPlain(benchmark::State& state) {
-    redraw(state, true);
-}
-
-// The dots and the line alone, without the plane: what the cached stamp saves.
-void plot(benchmark::State& state, bool plainDots) {
-    GraphWindow window(double(state.range(1)));
-    prepare(window, int(state.range(0)), plainDots);
+    DrawnLesson drawn(int(state.range(0)), double(state.range(1)));
     for (auto _ : state) {
-        window.plotGraphs();
-        benchmark::DoNotOptimize(window.picture1->surface.image().constBits());
+        drawn.lesson.redrawShown(drawn.plane);
+        benchmark::DoNotOptimize(drawn.plane.image().constBits());
     }
-    QCoreApplication::processEvents();
+    state.counters["pixelsPerUnit"] = drawn.lesson.state().pixelsPerUnit;
 }
 
-void BM_PlotGraphs(benchmark::State& state) {
-    plot(state, false);
+void BM_RedrawShownPlain(benchmark::State& state) {
+    DrawnLesson drawn(int(state.range(0)), double(state.range(1)));
+    for (auto _ : state) {
+        redrawPlainly(drawn.plane, drawn.lesson.state());
+        benchmark::DoNotOptimize(drawn.plane.image().constBits());
+    }
+    state.counters["pixelsPerUnit"] = drawn.lesson.state().pixelsPerUnit;
 }
-void BM_PlotGraphsPlain(benchmark::State& state) {
-    plot(state, true);
+
+// The dots alone, without the plane: what the cached stamp saves.
+void BM_ParabolaDots(benchmark::State& state) {
+    DrawnLesson drawn(int(state.range(0)), double(state.range(1)));
+    const GraphState& s = drawn.lesson.state();
+    for (auto _ : state) {
+        drawParabola(drawn.plane, s.originX, s.originY, s.pixelsPerUnit);
+        benchmark::DoNotOptimize(drawn.plane.image().constBits());
+    }
+}
+
+void BM_ParabolaDotsPlain(benchmark::State& state) {
+    DrawnLesson drawn(int(state.range(0)), double(state.range(1)));
+    for (auto _ : state) {
+        plainParabola(drawn.plane, drawn.lesson.state());
+        benchmark::DoNotOptimize(drawn.plane.image().constBits());
+    }
+}
+
+template <typename Control> Control& control(GraphWindow& window, const QString& designName) {
+    return *window.findChild<Control*>(designName);
+}
+
+void sendMouse(PictureBox& picture, QEvent::Type type, QPointF at) {
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, picture.mapToGlobal(at), button, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&picture, &event);
 }
 
 // One mouse move of a drag: the origin moves a pixel to and fro, so the axis names move too.
 void BM_DragStep(benchmark::State& state) {
     GraphWindow window(double(state.range(1)));
-    prepare(window, int(state.range(0)), false);
-    window.picture1MouseDown(1, 0, 300, 300);
-    float x = 300;
+    window.load();
+    window.show();
+    control<TextBox>(window, QStringLiteral("Text1(0)")).setText(QStringLiteral("1"));
+    control<TextBox>(window, QStringLiteral("Text1(1)")).setText(QStringLiteral("2"));
+    control<TextBox>(window, QStringLiteral("Text2(0)")).setText(QStringLiteral("2"));
+    control<TextBox>(window, QStringLiteral("Text2(1)")).setText(QStringLiteral("-3"));
+    for (const char* name : {"Command4", "Command5", "Command6", "Command7"})
+        control<CommandButton>(window, QString::fromLatin1(name)).click();
+    control<CommandButton>(window, QStringLiteral("Command3(%1)").arg(state.range(0))).click();
+    QCoreApplication::processEvents();
+    auto& picture = control<PictureBox>(window, QStringLiteral("Picture1"));
+    sendMouse(picture, QEvent::MouseButtonPress, {300, 300});
+    double x = 300;
     for (auto _ : state) {
         x = x == 300 ? 301 : 300;
-        window.picture1MouseMove(1, 0, x, 300);
-        benchmark::DoNotOptimize(window.picture1->surface.image().constBits());
+        sendMouse(picture, QEvent::MouseMove, {x, 300});
+        benchmark::DoNotOptimize(picture.surface.image().constBits());
     }
     QCoreApplication::processEvents();
 }
@@ -97,15 +147,15 @@ void sizesAndRatios(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_RedrawShown)->Apply(sizesAndRatios);
 BENCHMARK(BM_RedrawShownPlain)->Apply(sizesAndRatios);
 BENCHMARK(BM_DragStep)->Apply(sizesAndRatios);
-BENCHMARK(BM_PlotGraphs)->Apply(sizesAndRatios);
-BENCHMARK(BM_PlotGraphsPlain)->Apply(sizesAndRatios);
+BENCHMARK(BM_ParabolaDots)->Apply(sizesAndRatios);
+BENCHMARK(BM_ParabolaDotsPlain)->Apply(sizesAndRatios);
 
 } // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    lessons::LessonApplication app(argc, argv);
+    LessonApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -13,8 +13,6 @@ namespace {
 
 constexpr int designPixels = 27; // 20.25 points
 
-enum class Box { a, b, p, q };
-
 struct Typed {
     Box box;
     const char16_t* text;
@@ -26,16 +24,16 @@ void PrintTo(const Typed& t, std::ostream* out) {
     *out << names[int(t.box)] << " ‹" << QString::fromUtf16(t.text).toStdString() << "›";
 }
 
-TextBox* boxOf(GraphWindow& w, Box box) {
+TextBox* boxOf(GraphDriver& lesson, Box box) {
     switch (box) {
     case Box::a:
-        return w.text1[0];
+        return lesson.text1[0];
     case Box::b:
-        return w.text1[1];
+        return lesson.text1[1];
     case Box::p:
-        return w.text2[0];
+        return lesson.text2[0];
     case Box::q:
-        return w.text2[1];
+        return lesson.text2[1];
     }
     return nullptr;
 }
@@ -44,7 +42,7 @@ class TypedCoefficient : public ::testing::TestWithParam<Typed> {};
 
 TEST_P(TypedCoefficient, ShowsWholeAtEveryRatioAndTheBoxKeepsItsPlace) {
     GraphDriver lesson;
-    TextBox* box = boxOf(lesson.window, GetParam().box);
+    TextBox* box = boxOf(lesson, GetParam().box);
     const QRect place = box->geometry();
     const QString text = QString::fromUtf16(GetParam().text);
     lesson.type(box, text);
@@ -69,18 +67,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CoefficientBoxes, BWrittenByTheStepButtonsShowsWhole) {
     GraphDriver lesson;
-    auto& w = lesson.window;
-    lesson.type(w.text1[0], QStringLiteral("1"));
-    lesson.type(w.text1[1], QStringLiteral("-12.25"));
-    lesson.click(w.command8[0]);
-    w.text1[1]->clearFocus();
-    EXPECT_EQ(w.text1[1]->text(), interceptText(-11.75f));
+    lesson.type(lesson.text1[0], QStringLiteral("1"));
+    lesson.type(lesson.text1[1], QStringLiteral("-12.25"));
+    lesson.click(lesson.command8[0]);
+    lesson.text1[1]->clearFocus();
+    EXPECT_EQ(lesson.text1[1]->text(), interceptText(-11.75f));
     for (double ratio : {1.0, 1.5, 2.0})
-        EXPECT_TRUE(showsWholeText(*w.text1[1], ratio));
-    lesson.erase(w.text1[1]);
-    lesson.click(w.command8[1]);
-    EXPECT_EQ(w.text1[1]->text(), interceptText(-0.5f));
-    EXPECT_EQ(w.text1[1]->font().pixelSize(), designPixels) << "a short b at the design size";
+        EXPECT_TRUE(showsWholeText(*lesson.text1[1], ratio));
+    lesson.erase(lesson.text1[1]);
+    lesson.click(lesson.command8[1]);
+    EXPECT_EQ(lesson.text1[1]->text(), interceptText(-0.5f));
+    EXPECT_EQ(lesson.text1[1]->font().pixelSize(), designPixels) << "a short b at the design size";
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // Where the parabola meets the line: the texts, their cut or exact form and their places,
-// and the window printing them where the plane shows the crossings.
+// and the lesson printing them where the plane shows the crossings.
 #include "crossings.h"
-#include "graph_driver.h"
+#include "lesson_driver.h"
 #include "numbers.h"
 
 #include <algorithm>
@@ -172,24 +172,24 @@ TEST(CrossingTexts, AnOverflowingDiscriminantPrintsNothingOrNoCrossing) {
 }
 
 TEST(CrossingButtons, PrintTheCrossingsOfTheLineDrawnLastInBlue) {
-    GraphDriver lesson;
+    LessonOnSurface lesson;
     lesson.drawLine(u"1"_s, u"2"_s);
-    EXPECT_EQ(lesson.window.crossingsShown, 1);
+    EXPECT_EQ(lesson.state().crossingsShown, 1);
     EXPECT_TRUE(lesson.printed(u"（ 2, 4)"_s, 354, 197, blue));
     EXPECT_TRUE(lesson.printed(u"（-1, 1)"_s, 178, 263, blue));
     EXPECT_FALSE(lesson.printed(u"（ 2, 4)"_s, 360, 197, blue)) << "a text elsewhere is told apart";
     EXPECT_FALSE(lesson.printed(u"（ 3, 4)"_s, 354, 197, blue)) << "other digits are told apart";
 
     lesson.drawEquation(u"2"_s, u"-3"_s);
-    EXPECT_EQ(lesson.window.rootsShown, 1);
+    EXPECT_EQ(lesson.state().rootsShown, 1);
     EXPECT_TRUE(lesson.printed(u"（ 1, 1)"_s, 332, 263, blue));
     EXPECT_TRUE(lesson.printed(u"（-3, 9)"_s, 134, 87, blue));
     EXPECT_FALSE(lesson.printed(u"（ 2, 4)"_s, 354, 197, blue)) << "drawing cleared the plane";
 
     // Both buttons print the crossings of the line drawn last, whichever panel drew it.
-    const QImage roots = lesson.plane().image();
-    lesson.click(lesson.window.command5);
-    EXPECT_EQ(lesson.plane().image(), roots) << "printed again over themselves";
+    const QImage roots = lesson.plane.image();
+    lesson.model.printLineCrossings(lesson.plane);
+    EXPECT_EQ(lesson.plane.image(), roots) << "printed again over themselves";
 }
 
 struct EdgeCase {
@@ -212,18 +212,16 @@ TEST_P(CrossingsNearAnEdge, AreMovedJustInsideThePlane) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        GraphDriver lesson(GetParam());
-        lesson.press({300, 300});
-        lesson.drag(c.origin);
-        lesson.release(c.origin);
+        LessonOnSurface lesson(GetParam());
+        lesson.drag({300, 300}, c.origin);
         lesson.drawLine(c.a, c.b);
         PictureSurface measure(600, 599, GetParam());
         measure.fontSize = 20;
         measure.fontBold = true;
         int moved = 0;
-        const auto& w = lesson.window;
+        const GraphState& s = lesson.state();
         for (const PlacedText& t :
-             crossingTexts(w.slope, w.typedIntercept, c.origin.x(), c.origin.y(), 22)) {
+             crossingTexts(s.slope, s.typedIntercept, c.origin.x(), c.origin.y(), 22)) {
             // The glyphs' box, grown by what hinting may add, is moved onto the plane.
             measure.currentX = t.x;
             measure.currentY = t.y;
@@ -253,10 +251,8 @@ TEST_P(CrossingsNearAnEdge, AreMovedJustInsideThePlane) {
 INSTANTIATE_TEST_SUITE_P(Ratios, CrossingsNearAnEdge, testing::Values(1.0, 1.5, 2.0));
 
 TEST(CrossingButtons, TellWhenThereIsNoCrossingAtAFixedPlace) {
-    GraphDriver lesson;
-    lesson.press({300, 300});
-    lesson.drag({200, 350}); // the place does not follow the origin
-    lesson.release({200, 350});
+    LessonOnSurface lesson;
+    lesson.drag({300, 300}, {200, 350}); // the place does not follow the origin
     lesson.drawLine(u"0"_s, u"-1"_s);
     EXPECT_TRUE(lesson.printed(u"交点はありません"_s, 350, 430, 0xFF0000));
 }

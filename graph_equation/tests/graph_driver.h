@@ -1,21 +1,22 @@
 #pragma once
 
-// Drives the graph explorer's window as a user would, for its tests.
+// Drives the graph explorer's window as a user would, for its tests: its controls are found by
+// their design names.
+#include "buttons.h"
 #include "graph_window.h"
-#include "pixels.h"
-#include "placed_text.h"
+#include "lesson_driver.h"
+#include "picture_box.h"
+#include "text_inputs.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTest>
+#include <array>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace lessons::graph_equation {
-
-inline void PrintTo(const PlacedText& t, std::ostream* out) {
-    *out << t.text << " at (" << t.x << ", " << t.y << ")";
-}
 
 class GraphDriver {
 public:
@@ -50,23 +51,23 @@ public:
 
     /// Types a and b, draws the two graphs and, if asked, prints their crossings.
     void drawLine(const QString& a, const QString& b, bool crossings = true) {
-        type(window.text1[0], a);
-        type(window.text1[1], b);
-        click(window.command4);
-        if (crossings) click(window.command5);
+        type(text1[0], a);
+        type(text1[1], b);
+        click(command4);
+        if (crossings) click(command5);
     }
     /// Types p and q, draws the equation's graphs and, if asked, prints its roots.
     void drawEquation(const QString& p, const QString& q, bool roots = true) {
-        type(window.text2[0], p);
-        type(window.text2[1], q);
-        click(window.command6);
-        if (roots) click(window.command7);
+        type(text2[0], p);
+        type(text2[1], q);
+        click(command6);
+        if (roots) click(command7);
     }
 
     void mouse(QEvent::Type type, QPointF at, Qt::MouseButtons held) {
         const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent event(type, at, window.picture1->mapToGlobal(at), button, held, Qt::NoModifier);
-        QApplication::sendEvent(window.picture1, &event);
+        QMouseEvent event(type, at, picture1->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(picture1, &event);
     }
     void press(QPointF at) { mouse(QEvent::MouseButtonPress, at, Qt::LeftButton); }
     void drag(QPointF to) { mouse(QEvent::MouseMove, to, Qt::LeftButton); }
@@ -76,58 +77,52 @@ public:
     /// The enabled states of Command4, Command5, Command6, Command7, ▲ and ▼ as 0 and 1.
     std::string buttonStates() const {
         std::string s;
-        for (auto* b : {window.command4, window.command5, window.command6, window.command7,
-                        window.command8[0], window.command8[1]})
+        for (auto* b : {command4, command5, command6, command7, command8[0], command8[1]})
             s += b->isEnabled() ? '1' : '0';
         return s;
     }
 
-    const PictureSurface& plane() const { return window.picture1->surface; }
-    Color at(int x, int y) const { return plane().pointColor(x, y); }
-
-    /// Whether text printed bold at 20 points with its top-left corner at (x, y) shows on the
-    /// plane in colour: every pixel of its glyphs has that colour. The glyphs of a text in
-    /// another place or with other characters miss some of them.
-    bool printed(const QString& text, double x, double y, Color colour) const {
-        PictureSurface alone(plane().width(), plane().height(), plane().devicePixelRatio(),
-                             0xFFFFFF);
-        alone.fontSize = 20;
-        alone.fontBold = true;
-        alone.currentX = x;
-        alone.currentY = y;
-        alone.print(text);
-        int glyphPixels = 0;
-        for (int py = 0; py < plane().height(); ++py)
-            for (int px = 0; px < plane().width(); ++px) {
-                if (alone.pointColor(px, py) == 0xFFFFFF) continue;
-                ++glyphPixels;
-                if (at(px, py) != colour) return false;
-            }
-        return glyphPixels > 0;
+    const GraphState& state() const { return window.lesson().state(); }
+    const LineControl& line1() const { return window.shownLine1(); }
+    const Label& label(const char16_t* designName) const {
+        return window.shownLabel(QString::fromUtf16(designName));
     }
 
-    /// The box of the glyphs of text printed bold at 20 points at (x, y) on the plane, in
-    /// plane pixels, found on a surface that reaches a plane's size beyond every edge.
+    const PictureSurface& plane() const { return picture1->surface; }
+    Color at(int x, int y) const { return plane().pointColor(x, y); }
+    bool printed(const QString& text, double x, double y, Color colour) const {
+        return printedOn(plane(), text, x, y, colour);
+    }
     QRectF inkBox(const QString& text, double x, double y) const {
-        const int w = plane().width(), h = plane().height();
-        PictureSurface wide(3 * w, 3 * h, plane().devicePixelRatio(), 0xFFFFFF);
-        wide.fontSize = 20;
-        wide.fontBold = true;
-        wide.currentX = x + w;
-        wide.currentY = y + h;
-        wide.print(text);
-        const QImage& image = wide.image();
-        const double r = plane().devicePixelRatio();
-        // The glyphs stand within a line height of 30 pixels below y.
-        const int top = std::max(0, int((y + h - 30) * r)), bottom = int((y + h + 60) * r);
-        QRect ink;
-        for (int py = top; py < std::min(bottom, image.height()); ++py)
-            for (int px = 0; px < image.width(); ++px)
-                if (colorAt(image, px, py) != 0xFFFFFF) ink |= QRect(px, py, 1, 1);
-        return {ink.x() / r - w, ink.y() / r - h, ink.width() / r, ink.height() / r};
+        return inkBoxOn(plane(), text, x, y);
     }
 
     GraphWindow window;
+
+    template <typename Control> Control* find(const QString& designName) {
+        auto* control = window.findChild<Control*>(designName);
+        if (!control) ADD_FAILURE() << "no control named " << designName.toStdString();
+        return control;
+    }
+    template <typename Control, std::size_t n>
+    std::array<Control*, n> findAll(const char* designName) {
+        std::array<Control*, n> controls{};
+        for (std::size_t i = 0; i < n; ++i)
+            controls[i] = find<Control>(QStringLiteral("%1(%2)").arg(designName).arg(i));
+        return controls;
+    }
+
+    PictureBox* picture1 = find<PictureBox>(QStringLiteral("Picture1"));
+    CommandButton* command1 = find<CommandButton>(QStringLiteral("Command1"));
+    CommandButton* command2 = find<CommandButton>(QStringLiteral("Command2"));
+    std::array<CommandButton*, 5> command3 = findAll<CommandButton, 5>("Command3");
+    CommandButton* command4 = find<CommandButton>(QStringLiteral("Command4"));
+    CommandButton* command5 = find<CommandButton>(QStringLiteral("Command5"));
+    CommandButton* command6 = find<CommandButton>(QStringLiteral("Command6"));
+    CommandButton* command7 = find<CommandButton>(QStringLiteral("Command7"));
+    std::array<CommandButton*, 2> command8 = findAll<CommandButton, 2>("Command8");
+    std::array<TextBox*, 2> text1 = findAll<TextBox, 2>("Text1");
+    std::array<TextBox*, 2> text2 = findAll<TextBox, 2>("Text2");
 };
 
 } // namespace lessons::graph_equation

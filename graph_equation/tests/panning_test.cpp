@@ -22,33 +22,31 @@ QLineF ends(const LineControl& line) {
 
 TEST(Dragging, FollowsThePointerStopsAtFortyAndMovesBackAtOnce) {
     GraphDriver lesson;
-    auto& w = lesson.window;
     lesson.press({300, 300});
     lesson.drag({280.5, 310});
-    EXPECT_EQ(w.originX, 280.5);
-    EXPECT_EQ(w.originY, 310);
+    EXPECT_EQ(lesson.state().originX, 280.5);
+    EXPECT_EQ(lesson.state().originY, 310);
     lesson.drag({0, 0});
-    EXPECT_EQ(w.originX, 40);
-    EXPECT_EQ(w.originY, 40);
+    EXPECT_EQ(lesson.state().originX, 40);
+    EXPECT_EQ(lesson.state().originY, 40);
     EXPECT_EQ(lesson.at(40, 500), black) << "the y-axis";
     EXPECT_EQ(lesson.at(500, 40), black) << "the x-axis";
-    EXPECT_EQ(w.label5[0]->left(), 44);
-    EXPECT_EQ(w.label5[1]->top(), 68);
+    EXPECT_EQ(lesson.label(u"Label5(0)").left(), 44);
+    EXPECT_EQ(lesson.label(u"Label5(1)").top(), 68);
     lesson.drag({-200, -50}); // still further: held at the limit
-    EXPECT_EQ(w.originX, 40);
+    EXPECT_EQ(lesson.state().originX, 40);
     lesson.drag({-190, -45});
-    EXPECT_EQ(w.originX, 50) << "back at once, without making up the distance";
-    EXPECT_EQ(w.originY, 45);
+    EXPECT_EQ(lesson.state().originX, 50) << "back at once, without making up the distance";
+    EXPECT_EQ(lesson.state().originY, 45);
     lesson.drag({2000, 2000});
-    EXPECT_EQ(w.originX, 560);
-    EXPECT_EQ(w.originY, 560);
+    EXPECT_EQ(lesson.state().originX, 560);
+    EXPECT_EQ(lesson.state().originY, 560);
     lesson.release({2000, 2000});
-    EXPECT_EQ(w.dragging, 0);
+    EXPECT_EQ(lesson.state().dragging, 0);
 }
 
 TEST(Dragging, MovingWithoutAButtonChangesNothing) {
     GraphDriver lesson;
-    auto& w = lesson.window;
     lesson.drawLine(u"1"_s, u"2"_s);
     const QImage before = lesson.plane().image();
     lesson.hover({100, 100});
@@ -56,21 +54,20 @@ TEST(Dragging, MovingWithoutAButtonChangesNothing) {
     lesson.press({400, 500});
     lesson.release({400, 500});
     lesson.hover({100, 100});
-    EXPECT_EQ(w.originX, 300);
-    EXPECT_EQ(w.originY, 300);
+    EXPECT_EQ(lesson.state().originX, 300);
+    EXPECT_EQ(lesson.state().originY, 300);
     EXPECT_EQ(lesson.plane().image(), before);
 }
 
 TEST(Dragging, RedrawsTheGraphsAndCrossingsAtTheNewPlace) {
     GraphDriver lesson;
-    auto& w = lesson.window;
     lesson.drawLine(u"1"_s, u"2"_s);
     lesson.press({300, 300});
     lesson.drag({250, 350});
     EXPECT_TRUE(lesson.printed(u"（ 2, 4)"_s, 304, 247, blue));
     EXPECT_TRUE(lesson.printed(u"（-1, 1)"_s, 128, 313, blue));
     EXPECT_EQ(lesson.at(250, 350), blue) << "the parabola's vertex at the new origin";
-    EXPECT_EQ(ends(*w.line1),
+    EXPECT_EQ(ends(lesson.line1()),
               QLineF(250 - 2200, 350 - (-100 + 2) * 22, 250 + 2200, 350 - (100 + 2) * 22));
 }
 
@@ -83,32 +80,31 @@ TEST(SizeButtons, RedrawTheCrossingsAtTheirNewPlacesAndKeepTheOrigin) {
         lesson->release({320, 280});
     }
     changed.drawLine(u"1"_s, u"2"_s);
-    changed.click(changed.window.command3[smallIndex]);
-    direct.click(direct.window.command3[smallIndex]);
+    changed.click(changed.command3[smallIndex]);
+    direct.click(direct.command3[smallIndex]);
     direct.drawLine(u"1"_s, u"2"_s);
-    EXPECT_EQ(changed.window.originX, 320);
-    EXPECT_EQ(changed.window.originY, 280);
+    EXPECT_EQ(changed.state().originX, 320);
+    EXPECT_EQ(changed.state().originY, 280);
     EXPECT_EQ(changed.plane().image(), direct.plane().image());
     EXPECT_TRUE(changed.printed(u"（ 2, 4)"_s, 320 + 80 + 10, 280 - 160 - 15, blue));
 }
 
 TEST(SizeButtons, ReplayBothPanelsSoTheEquationsLineIsLeft) {
     GraphDriver lesson;
-    auto& w = lesson.window;
     lesson.drawLine(u"1"_s, u"2"_s);
     lesson.drawEquation(u"2"_s, u"-3"_s);
-    lesson.type(w.text1[0], u"0"_s); // a = 10 for the replay of the line's panel
-    lesson.click(w.command3[largeIndex]);
-    EXPECT_EQ(w.pixelsPerUnit, 14);
-    EXPECT_EQ(w.slope, -2);
-    EXPECT_EQ(w.intercept, 3);
-    EXPECT_EQ(ends(*w.line1),
+    lesson.type(lesson.text1[0], u"0"_s); // a = 10 for the replay of the line's panel
+    lesson.click(lesson.command3[largeIndex]);
+    EXPECT_EQ(lesson.state().pixelsPerUnit, 14);
+    EXPECT_EQ(lesson.state().slope, -2);
+    EXPECT_EQ(lesson.state().intercept, 3);
+    EXPECT_EQ(ends(lesson.line1()),
               QLineF(300 - 1400, 300 - (200 + 3) * 14, 300 + 1400, 300 - (-200 + 3) * 14));
     // Both crossing buttons print the crossings of x² + 2x - 3 = 0 at 14 pixels per unit.
     EXPECT_TRUE(lesson.printed(u"（ 1, 1)"_s, 324, 271, blue));
     EXPECT_TRUE(lesson.printed(u"（-3, 9)"_s, 158, 159, blue));
     // The replay of the line's panel ran first, with the a typed since (y = 10x + 2).
-    EXPECT_TRUE(w.command5->isEnabled());
+    EXPECT_TRUE(lesson.command5->isEnabled());
 }
 
 class RedrawAtRatio : public testing::TestWithParam<double> {};
@@ -117,17 +113,16 @@ class RedrawAtRatio : public testing::TestWithParam<double> {};
 // y = x + 2 at the new size (it stood at the pixels of 22 per unit before this was mended).
 TEST_P(RedrawAtRatio, AfterAEmptiedShowsTheBarePlaneAndPlacesTheLineForTheNewSize) {
     GraphDriver lesson(GetParam()), bare(GetParam());
-    auto& w = lesson.window;
     lesson.drawLine(u"1"_s, u"2"_s, false);
-    lesson.erase(w.text1[0]);
-    lesson.click(w.command3[largestIndex]);
-    bare.click(bare.window.command3[largestIndex]);
+    lesson.erase(lesson.text1[0]);
+    lesson.click(lesson.command3[largestIndex]);
+    bare.click(bare.command3[largestIndex]);
     EXPECT_EQ(lesson.plane().image(), bare.plane().image());
-    EXPECT_EQ(ends(*w.line1), QLineF(300 - 500, 300 + 98 * 5, 300 + 500, 300 - 102 * 5));
-    const QImage seen = w.picture1->snapshot();
-    EXPECT_EQ(colorAt(seen, 300, 290), red) << "through (0, 2)";
-    EXPECT_EQ(colorAt(seen, 350, 240), red) << "through (10, 12)";
-    EXPECT_NE(colorAt(seen, 300, 256), red) << "not where y = x + 2 crossed at 22 per unit";
+    EXPECT_EQ(ends(lesson.line1()), QLineF(300 - 500, 300 + 98 * 5, 300 + 500, 300 - 102 * 5));
+    const QImage seen = lesson.picture1->snapshot();
+    EXPECT_EQ(colorAtLogical(seen, 300, 290), red) << "through (0, 2)";
+    EXPECT_EQ(colorAtLogical(seen, 350, 240), red) << "through (10, 12)";
+    EXPECT_NE(colorAtLogical(seen, 300, 256), red) << "not where y = x + 2 crossed at 22 per unit";
 }
 
 struct RedrawCase {
@@ -143,8 +138,8 @@ TEST_P(RedrawAtRatio, ShowsWhatWasShownBeforeIt) {
     auto equation = [](GraphDriver& lesson) { lesson.drawEquation(u"2"_s, u"-3"_s, false); };
     auto equationThenStep = [&](GraphDriver& lesson) {
         equation(lesson);
-        lesson.type(lesson.window.text1[0], u"1"_s);
-        lesson.click(lesson.window.command8[0]);
+        lesson.type(lesson.text1[0], u"1"_s);
+        lesson.click(lesson.command8[0]);
     };
     const std::vector<RedrawCase> cases{
         {"the line after the equation",
@@ -165,12 +160,12 @@ TEST_P(RedrawAtRatio, ShowsWhatWasShownBeforeIt) {
         SCOPED_TRACE(c.name);
         GraphDriver changed(GetParam()), direct(GetParam());
         c.drawn(changed);
-        changed.click(changed.window.command3[largeIndex]);
-        direct.click(direct.window.command3[largeIndex]);
+        changed.click(changed.command3[largeIndex]);
+        direct.click(direct.command3[largeIndex]);
         c.shown(direct);
-        EXPECT_EQ(changed.window.slope, direct.window.slope);
-        EXPECT_EQ(changed.window.intercept, direct.window.intercept);
-        EXPECT_EQ(ends(*changed.window.line1), ends(*direct.window.line1));
+        EXPECT_EQ(changed.state().slope, direct.state().slope);
+        EXPECT_EQ(changed.state().intercept, direct.state().intercept);
+        EXPECT_EQ(ends(changed.line1()), ends(direct.line1()));
         EXPECT_EQ(changed.plane().image(), direct.plane().image());
     }
 }
@@ -180,14 +175,13 @@ INSTANTIATE_TEST_SUITE_P(Ratios, RedrawAtRatio, testing::Values(1.0, 1.5, 2.0));
 // The equation's replay draws the parabola and its line; the line shown stays y = x + 2.
 TEST(SizeButtons, KeepTheLineShownWhenItsReplayStopsAtAnEmptiedBox) {
     GraphDriver lesson;
-    auto& w = lesson.window;
     lesson.drawEquation(u"2"_s, u"-3"_s, false);
     lesson.drawLine(u"1"_s, u"2"_s);
-    lesson.erase(w.text1[0]);
-    lesson.click(w.command3[largestIndex]);
-    EXPECT_EQ(w.slope, 1);
-    EXPECT_EQ(w.intercept, 2);
-    EXPECT_EQ(ends(*w.line1), QLineF(300 - 500, 300 + 98 * 5, 300 + 500, 300 - 102 * 5));
+    lesson.erase(lesson.text1[0]);
+    lesson.click(lesson.command3[largestIndex]);
+    EXPECT_EQ(lesson.state().slope, 1);
+    EXPECT_EQ(lesson.state().intercept, 2);
+    EXPECT_EQ(ends(lesson.line1()), QLineF(300 - 500, 300 + 98 * 5, 300 + 500, 300 - 102 * 5));
     // The crossings shown are printed again for that line, at their places at 5 per unit.
     EXPECT_TRUE(lesson.printed(u"（ 2, 4)"_s, 300 + 10 + 10, 300 - 20 - 15, blue));
     EXPECT_TRUE(lesson.printed(u"（-1, 1)"_s, 300 - 5 - 100, 300 - 5 - 15, blue));

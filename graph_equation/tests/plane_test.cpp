@@ -53,13 +53,13 @@ TEST(TickNumbers, AtTwoHundredFiftyPixelsAreOneAndTwo) {
     EXPECT_EQ(ticks, expected);
 }
 
-int inkAlongRow(const GraphDriver& lesson, int y) {
+int inkAlongRow(const LessonOnSurface& lesson, int y) {
     int ink = 0;
     for (int x = 0; x < 600; ++x)
         ink += lesson.at(x, y) == black;
     return ink;
 }
-int inkAlongColumn(const GraphDriver& lesson, int x) {
+int inkAlongColumn(const LessonOnSurface& lesson, int x) {
     int ink = 0;
     for (int y = 0; y < 599; ++y)
         ink += lesson.at(x, y) == black;
@@ -67,7 +67,7 @@ int inkAlongColumn(const GraphDriver& lesson, int x) {
 }
 
 TEST(Plane, AtStartHasThickAxesAndAGridLineAtEveryUnit) {
-    GraphDriver lesson;
+    LessonOnSurface lesson;
     for (int y : {299, 300, 301})
         EXPECT_EQ(inkAlongRow(lesson, y), 600) << y;
     for (int x : {299, 300, 301})
@@ -83,14 +83,13 @@ TEST(Plane, AtStartHasThickAxesAndAGridLineAtEveryUnit) {
     EXPECT_TRUE(lesson.printed(u"Ｏ"_s, 280, 298, black));
     EXPECT_TRUE(lesson.printed(u" 5"_s, 395, 298, black));
     EXPECT_TRUE(lesson.printed(u"-10"_s, 257, 508, black));
-    EXPECT_EQ(lesson.window.label5[0]->left(), 304);
-    EXPECT_EQ(lesson.window.label5[1]->top(), 328);
+    EXPECT_EQ(lesson.state().axisNames, (AxisNamePlaces{304, 328}));
 }
 
 TEST(Plane, AtFivePixelsHasAGridLineEveryTenUnits) {
-    GraphDriver lesson;
-    lesson.click(lesson.window.command3[largestIndex]);
-    EXPECT_EQ(lesson.window.pixelsPerUnit, 5);
+    LessonOnSurface lesson;
+    lesson.model.chooseSize(largestIndex, lesson.plane);
+    EXPECT_EQ(lesson.state().pixelsPerUnit, 5);
     for (int d : {50, 100, 250}) {
         EXPECT_GT(inkAlongRow(lesson, 300 + d), 500) << d;
         EXPECT_GT(inkAlongRow(lesson, 300 - d), 500) << d;
@@ -108,9 +107,9 @@ TEST(Plane, AtFivePixelsHasAGridLineEveryTenUnits) {
 }
 
 TEST(Plane, AtTwoHundredFiftyPixelsHasSolidUnitLinesAndDottedHalfUnits) {
-    GraphDriver lesson;
-    lesson.click(lesson.window.command3[smallestIndex]);
-    EXPECT_EQ(lesson.window.pixelsPerUnit, 250);
+    LessonOnSurface lesson;
+    lesson.model.chooseSize(smallestIndex, lesson.plane);
+    EXPECT_EQ(lesson.state().pixelsPerUnit, 250);
     for (int line : {50, 550}) {
         EXPECT_EQ(inkAlongRow(lesson, line), 600) << line;
         EXPECT_EQ(inkAlongColumn(lesson, line), 599) << line;
@@ -131,18 +130,17 @@ TEST(Plane, AtTwoHundredFiftyPixelsHasSolidUnitLinesAndDottedHalfUnits) {
 
 TEST(Plane, SizeButtonsShowTheChosenSizeLarge) {
     GraphDriver lesson;
-    auto& w = lesson.window;
-    EXPECT_EQ(w.command3[1]->font().bold(), true);
-    lesson.click(w.command3[smallIndex]);
-    EXPECT_EQ(w.pixelsPerUnit, 40);
+    EXPECT_EQ(lesson.command3[1]->font().bold(), true);
+    lesson.click(lesson.command3[smallIndex]);
+    EXPECT_EQ(lesson.state().pixelsPerUnit, 40);
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(w.command3[i]->font().bold(), i == smallIndex) << i;
-        EXPECT_EQ(w.command3[i]->font().pixelSize(), i == smallIndex ? 27 : 16) << i;
+        EXPECT_EQ(lesson.command3[i]->font().bold(), i == smallIndex) << i;
+        EXPECT_EQ(lesson.command3[i]->font().pixelSize(), i == smallIndex ? 27 : 16) << i;
     }
     const std::array<int, 5> sizes{40, 22, 14, 250, 5};
     for (int i = 0; i < 5; ++i) {
-        lesson.click(w.command3[i]);
-        EXPECT_EQ(w.pixelsPerUnit, sizes[i]);
+        lesson.click(lesson.command3[i]);
+        EXPECT_EQ(lesson.state().pixelsPerUnit, sizes[i]);
     }
 }
 

@@ -1,5 +1,5 @@
 // The window as it opens: controls, their places, fonts and colours, the keyboard order and
-// the start focus; the reset and the quit button.
+// the start focus; what it shows of its lesson; the reset and the quit button.
 #include "graph_driver.h"
 
 #include <gtest/gtest.h>
@@ -14,24 +14,29 @@ constexpr Color darkGreen = 0x008000;
 constexpr Color white = 0xFFFFFF;
 constexpr Color yellow = 0x00FFFF;
 
+QLineF ends(const LineControl& line) {
+    return QLineF(line.x1(), line.y1(), line.x2(), line.y2());
+}
+QLineF ends(const Segment& line) {
+    return QLineF(line.x1, line.y1, line.x2, line.y2);
+}
+
 TEST(Window, HasItsCaptionSizeAndPlane) {
     GraphDriver lesson;
-    auto& w = lesson.window;
+    const GraphWindow& w = lesson.window;
     EXPECT_EQ(w.windowTitle(), u"関数のグラフと方程式 (Vossel)"_s);
     EXPECT_EQ(w.size(), QSize(919, 648));
     EXPECT_EQ(w.backColor(), darkGreen);
-    EXPECT_EQ(w.picture1->geometry(), QRect(16, 32, 600, 599));
+    EXPECT_EQ(lesson.picture1->geometry(), QRect(16, 32, 600, 599));
     EXPECT_EQ(lesson.plane().width(), 600);
     EXPECT_EQ(lesson.plane().height(), 599);
     EXPECT_EQ(lesson.plane().backColor, Color(0xC0FFFF));
     EXPECT_EQ(lesson.plane().fillStyle, 0);
     EXPECT_EQ(lesson.plane().fillColor, Color(0xFF0000));
     EXPECT_EQ(lesson.plane().fontSize, 20);
-    EXPECT_EQ(w.line1->color(), Color(0x0000FF));
-    EXPECT_EQ(w.line1->width(), 3);
-    EXPECT_EQ(QLineF(w.line1->x1(), w.line1->y1(), w.line1->x2(), w.line1->y2()),
-              QLineF(104, 616, 176, 616))
-        << "below the visible part";
+    EXPECT_EQ(lesson.line1().color(), Color(0x0000FF));
+    EXPECT_EQ(lesson.line1().width(), 3);
+    EXPECT_EQ(ends(lesson.line1()), QLineF(104, 616, 176, 616)) << "below the visible part";
 }
 
 struct ButtonPlace {
@@ -43,7 +48,7 @@ struct ButtonPlace {
 
 TEST(Window, ButtonsAndBoxesStandWhereTheDesignPutsThem) {
     GraphDriver lesson;
-    auto& w = lesson.window;
+    auto& w = lesson;
     const std::vector<std::pair<CommandButton*, ButtonPlace>> buttons{
         {w.command2, {u"初期画面", {808, 16, 89, 33}, 16, true}},
         {w.command3[0], {u"小", {680, 88, 57, 33}, 16, false}},
@@ -82,6 +87,7 @@ TEST(Window, ButtonsAndBoxesStandWhereTheDesignPutsThem) {
 }
 
 struct LabelPlace {
+    const char16_t* name;
     const char16_t* caption;
     double left, top, width, height; // a width of 0: sized to the caption
     int pixels;
@@ -90,47 +96,48 @@ struct LabelPlace {
 
 TEST(Window, LabelsReadTheTwoPanels) {
     GraphDriver lesson;
-    auto& w = lesson.window;
-    const std::vector<std::pair<Label*, LabelPlace>> labels{
-        {w.label5[0], {u"ｙ", 304, 0, 25, 33, 27, white}},
-        {w.label5[1], {u"χ", 616, 328, 25, 33, 27, white}},
-        {w.label1, {u"座標平面の大きさ", 712, 64, 0, 0, 16, white}},
-        {w.label6, {u"○　２本のグラフ", 640, 200, 0, 0, 19, yellow}},
-        {w.label2[2], {u"ｙ＝", 688, 232, 49, 41, 29, white}},
-        {w.label2[3], {u"χ", 728, 232, 25, 25, 27, white}},
-        {w.label4, {u"２", 752, 224, 0, 0, 16, white}},
-        {w.label2[1], {u"ｙ＝", 688, 280, 49, 33, 29, white}},
-        {w.label2[0], {u"χ+", 776, 280, 0, 0, 27, white}},
-        {w.label7, {u"○　２次方程式", 648, 392, 0, 0, 19, yellow}},
-        {w.label2[4], {u"χ+", 680, 432, 0, 0, 27, white}},
-        {w.label8, {u"２", 702, 424, 0, 0, 16, white}},
-        {w.label2[5], {u"χ+", 768, 432, 0, 0, 27, white}},
-        {w.label2[6], {u"=０", 880, 432, 0, 0, 27, white}},
+    const std::vector<LabelPlace> labels{
+        {u"Label5(0)", u"ｙ", 304, 0, 25, 33, 27, white},
+        {u"Label5(1)", u"χ", 616, 328, 25, 33, 27, white},
+        {u"Label1", u"座標平面の大きさ", 712, 64, 0, 0, 16, white},
+        {u"Label6", u"○　２本のグラフ", 640, 200, 0, 0, 19, yellow},
+        {u"Label2(2)", u"ｙ＝", 688, 232, 49, 41, 29, white},
+        {u"Label2(3)", u"χ", 728, 232, 25, 25, 27, white},
+        {u"Label4", u"２", 752, 224, 0, 0, 16, white},
+        {u"Label2(1)", u"ｙ＝", 688, 280, 49, 33, 29, white},
+        {u"Label2(0)", u"χ+", 776, 280, 0, 0, 27, white},
+        {u"Label7", u"○　２次方程式", 648, 392, 0, 0, 19, yellow},
+        {u"Label2(4)", u"χ+", 680, 432, 0, 0, 27, white},
+        {u"Label8", u"２", 702, 424, 0, 0, 16, white},
+        {u"Label2(5)", u"χ+", 768, 432, 0, 0, 27, white},
+        {u"Label2(6)", u"=０", 880, 432, 0, 0, 27, white},
     };
-    for (const auto& [label, expected] : labels) {
+    for (const auto& expected : labels) {
+        const Label& label = lesson.label(expected.name);
         const QString caption = QString::fromUtf16(expected.caption);
-        EXPECT_EQ(label->text(), caption);
-        EXPECT_EQ(label->left(), expected.left) << caption;
-        EXPECT_EQ(label->top(), expected.top) << caption;
+        EXPECT_EQ(label.text(), caption);
+        EXPECT_EQ(label.left(), expected.left) << caption;
+        EXPECT_EQ(label.top(), expected.top) << caption;
         if (expected.width > 0) {
-            EXPECT_EQ(label->width(), expected.width) << caption;
-            EXPECT_EQ(label->height(), expected.height) << caption;
+            EXPECT_EQ(label.width(), expected.width) << caption;
+            EXPECT_EQ(label.height(), expected.height) << caption;
         } else {
-            EXPECT_GT(label->width(), 0) << caption;
+            EXPECT_GT(label.width(), 0) << caption;
         }
-        EXPECT_EQ(label->font().pixelSize(), expected.pixels) << caption;
-        EXPECT_TRUE(label->font().bold()) << caption;
-        EXPECT_EQ(label->foreColor(), expected.fore) << caption;
-        EXPECT_FALSE(label->transparent()) << caption;
-        EXPECT_EQ(label->backColor(), darkGreen) << caption;
+        EXPECT_EQ(label.font().pixelSize(), expected.pixels) << caption;
+        EXPECT_TRUE(label.font().bold()) << caption;
+        EXPECT_EQ(label.foreColor(), expected.fore) << caption;
+        EXPECT_FALSE(label.transparent()) << caption;
+        EXPECT_EQ(label.backColor(), darkGreen) << caption;
     }
-    EXPECT_EQ(colorAt(w.snapshot(), 5, 5), darkGreen);
+    EXPECT_EQ(colorAtLogical(lesson.window.snapshot(), 5, 5), darkGreen);
 }
 
 TEST(Window, StartsWithTheFocusInAAndTabsInTheDesignsOrder) {
     GraphDriver lesson;
-    auto& w = lesson.window;
-    EXPECT_EQ(w.focusWidget(), w.text1[0]);
+    auto& w = lesson;
+    const QWidget& window = lesson.window;
+    EXPECT_EQ(window.focusWidget(), w.text1[0]);
     // Every button enabled, so that none is passed over.
     lesson.drawLine(u"1"_s, u"2"_s);
     lesson.drawEquation(u"2"_s, u"-3"_s);
@@ -141,42 +148,78 @@ TEST(Window, StartsWithTheFocusInAAndTabsInTheDesignsOrder) {
                                       w.text2[0],    w.text2[1],    w.command6,    w.command7,
                                       w.command8[0], w.command8[1], w.text1[0]};
     for (std::size_t i = 1; i < order.size(); ++i) {
-        QTest::keyClick(w.focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(w.focusWidget(), order[i]) << "step " << i;
+        QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(window.focusWidget(), order[i]) << "step " << i;
     }
+}
+
+// What the window shows is what its lesson holds: the texts of the boxes, which buttons take a
+// click, the size shown large, Line1 and the axis names.
+TEST(Window, ShowsTheStateOfItsLesson) {
+    GraphDriver lesson;
+    auto expectShown = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const GraphState& s = lesson.state();
+        for (std::size_t i = 0; i < 2; ++i) {
+            EXPECT_EQ(lesson.text1[i]->text(), s.text1[i]);
+            EXPECT_EQ(lesson.text2[i]->text(), s.text2[i]);
+        }
+        EXPECT_EQ(lesson.buttonStates(), enabledStates(s.buttons));
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(lesson.command3[i]->font().bold(), i == s.chosenSize) << i;
+        EXPECT_EQ(ends(lesson.line1()), ends(s.line1));
+        EXPECT_EQ(lesson.label(u"Label5(0)").left(), s.axisNames.yNameLeft);
+        EXPECT_EQ(lesson.label(u"Label5(1)").top(), s.axisNames.xNameTop);
+    };
+    expectShown("at the start");
+    lesson.drawLine(u"1"_s, u"2"_s);
+    expectShown("the line drawn");
+    lesson.click(lesson.command8[1]);
+    EXPECT_EQ(lesson.text1[1]->text(), u" 1.5"_s);
+    expectShown("b stepped");
+    lesson.type(lesson.text2[1], u"3"_s);
+    expectShown("q typed");
+    lesson.click(lesson.command3[2]);
+    lesson.press({300, 300});
+    lesson.drag({250, 320});
+    lesson.release({250, 320});
+    EXPECT_EQ(lesson.label(u"Label5(0)").left(), 254);
+    EXPECT_EQ(lesson.label(u"Label5(1)").top(), 348);
+    expectShown("dragged at 14 pixels per unit");
+    lesson.click(lesson.command2);
+    expectShown("after the reset");
 }
 
 TEST(Window, ResetKeepsTheSizeAndReturnsEverythingElseToTheStart) {
     GraphDriver lesson;
-    auto& w = lesson.window;
-    lesson.click(w.command3[4]); // "最大": 5 pixels per unit
+    lesson.click(lesson.command3[4]); // "最大": 5 pixels per unit
     const QImage startAtFive = lesson.plane().image();
     lesson.press({300, 300});
     lesson.drag({250, 320});
     lesson.drawLine(u"1"_s, u"2"_s);
     lesson.drawEquation(u"2"_s, u"-3"_s);
-    lesson.click(w.command8[0]);
+    lesson.click(lesson.command8[0]);
     lesson.press({10, 10}); // held down while the reset is clicked
-    ASSERT_EQ(w.dragging, 1);
+    const GraphState& s = lesson.state();
+    ASSERT_EQ(s.dragging, 1);
 
-    lesson.click(w.command2);
-    EXPECT_EQ(w.pixelsPerUnit, 5);
-    EXPECT_TRUE(w.command3[4]->font().bold());
-    EXPECT_EQ(w.originX, 300);
-    EXPECT_EQ(w.originY, 300);
-    EXPECT_EQ(w.slope, 0);
-    EXPECT_EQ(w.intercept, 0);
-    EXPECT_EQ(w.dragging, 0);
-    EXPECT_EQ(w.linesShown + w.equationShown + w.crossingsShown + w.rootsShown, 0);
-    for (auto* box : {w.text1[0], w.text1[1], w.text2[0], w.text2[1]})
+    lesson.click(lesson.command2);
+    EXPECT_EQ(s.pixelsPerUnit, 5);
+    EXPECT_TRUE(lesson.command3[4]->font().bold());
+    EXPECT_EQ(s.originX, 300);
+    EXPECT_EQ(s.originY, 300);
+    EXPECT_EQ(s.slope, 0);
+    EXPECT_EQ(s.intercept, 0);
+    EXPECT_EQ(s.dragging, 0);
+    EXPECT_EQ(s.linesShown + s.equationShown + s.crossingsShown + s.rootsShown, 0);
+    for (auto* box : {lesson.text1[0], lesson.text1[1], lesson.text2[0], lesson.text2[1]})
         EXPECT_TRUE(box->text().isEmpty());
-    EXPECT_EQ(w.focusWidget(), w.text1[0]);
-    EXPECT_EQ(QLineF(w.line1->x1(), w.line1->y1(), w.line1->x2(), w.line1->y2()),
-              QLineF(104, 616, 176, 616));
+    EXPECT_EQ(lesson.window.focusWidget(), lesson.text1[0]);
+    EXPECT_EQ(ends(lesson.line1()), QLineF(104, 616, 176, 616));
     EXPECT_EQ(lesson.plane().image(), startAtFive) << "the bare plane at 5 pixels per unit";
     EXPECT_EQ(lesson.buttonStates(), "000000");
-    EXPECT_EQ(w.label5[0]->left(), 304);
-    EXPECT_EQ(w.label5[1]->top(), 328);
+    EXPECT_EQ(lesson.label(u"Label5(0)").left(), 304);
+    EXPECT_EQ(lesson.label(u"Label5(1)").top(), 328);
 }
 
 TEST(Window, QuitEndsTheProgramAtOnce) {
@@ -184,7 +227,7 @@ TEST(Window, QuitEndsTheProgramAtOnce) {
         {
             GraphDriver lesson;
             lesson.drawLine(u"1"_s, u"2"_s);
-            lesson.click(lesson.window.command1);
+            lesson.click(lesson.command1);
             std::abort(); // not reached when the click ended the program
         },
         testing::ExitedWithCode(0), "");

@@ -1,21 +1,8 @@
-// The two crossing buttons: the coordinates where the parabola meets the line drawn last.
-#include "graph_window.h"
+#include "crossings_drawing.h"
 
 #include "crossings.h"
 
-#include <algorithm>
-
 namespace lessons::graph_equation {
-
-void GraphWindow::command5Click() {
-    crossingsShown = 1;
-    printCrossings();
-}
-
-void GraphWindow::command7Click() {
-    rootsShown = 1;
-    printCrossings();
-}
 
 namespace {
 
@@ -27,12 +14,9 @@ double moveWithin(double from, double to, double room) {
 
 } // namespace
 
-// In the colour and font the plane was left with: blue after plotting, bold at 20 points. A
-// text whose place beside its point runs past an edge of the plane is moved just inside it.
-void GraphWindow::printCrossings() {
-    PictureSurface& s = picture1->surface;
-    for (const PlacedText& t :
-         crossingTexts(slope, typedIntercept, originX, originY, pixelsPerUnit)) {
+void drawCrossings(PictureSurface& s, double slope, double intercept, double originX,
+                   double originY, int pixelsPerUnit) {
+    for (const PlacedText& t : crossingTexts(slope, intercept, originX, originY, pixelsPerUnit)) {
         s.currentX = t.x;
         s.currentY = t.y;
         const double reach = PictureSurface::printBoundsReach;
@@ -43,7 +27,6 @@ void GraphWindow::printCrossings() {
         }
         s.print(t.text);
     }
-    crossingsOnPlane = 1;
 }
 
 } // namespace lessons::graph_equation

@@ -1,0 +1,302 @@
+#include "graph_lesson.h"
+
+#include "crossings_drawing.h"
+#include "intercept_text.h"
+#include "numbers.h"
+#include "parabola_drawing.h"
+#include "plane_drawing.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace lessons::graph_equation {
+
+namespace {
+
+constexpr std::array<int, 5> sizeOfButton{40, 22, 14, 250, 5};
+constexpr double nearestOrigin = 40;
+constexpr double farthestOrigin = 560;
+constexpr Segment line1BelowThePlane{104, 616, 176, 616};
+
+double keptOnPlane(double v) {
+    if (v < nearestOrigin) return nearestOrigin;
+    if (v > farthestOrigin) return farthestOrigin;
+    return v;
+}
+
+bool isBoxIndex(int index) {
+    return index == 0 || index == 1;
+}
+
+} // namespace
+
+void GraphLesson::notify() {
+    if (changed) changed();
+}
+
+// Start-up, reset and the size of the plane.
+
+void GraphLesson::load(PictureSurface& plane) {
+    plane.fontSize = 20;
+    now.pixelsPerUnit = 22;
+    resetState();
+    drawPlane(plane);
+    disableGraphButtons();
+    notify();
+}
+
+// The size of the plane stays as chosen.
+void GraphLesson::reset(PictureSurface& plane) {
+    resetState();
+    // Emptying a box raises its change handler, which enables buttons that are disabled below.
+    writeText1(0, {});
+    writeText1(1, {});
+    writeText2(0, {});
+    writeText2(1, {});
+    requestFocus(FocusRequest::Target::text1First);
+    now.line1 = line1BelowThePlane;
+    drawPlane(plane);
+    disableGraphButtons();
+    notify();
+}
+
+void GraphLesson::resetState() {
+    now.originX = 300;
+    now.originY = 300;
+    now.slope = 0;
+    now.intercept = 0;
+    now.typedIntercept = 0;
+    now.panelDrawnLast = Panel::none;
+    now.dragging = 0;
+    now.crossingsShown = 0;
+    now.rootsShown = 0;
+    now.linesShown = 0;
+    now.equationShown = 0;
+}
+
+void GraphLesson::disableGraphButtons() {
+    now.buttons = {false, false, false, false, {false, false}};
+}
+
+void GraphLesson::chooseSize(int index, PictureSurface& plane) {
+    if (index < 0 || index >= int(sizeOfButton.size())) return;
+    now.chosenSize = index;
+    now.pixelsPerUnit = sizeOfButton[std::size_t(index)];
+    redrawShown(plane);
+    notify();
+}
+
+// Dragging the plane.
+
+void GraphLesson::mouseDown(float x, float y) {
+    now.dragging = 1;
+    now.lastMouseX = x;
+    now.lastMouseY = y;
+    notify();
+}
+
+// The pointer position is taken even while the origin is held at a limit, so the plane
+// follows again as soon as the pointer moves back.
+void GraphLesson::mouseMove(float x, float y, PictureSurface& plane) {
+    if (now.dragging != 1) return;
+    now.originX = keptOnPlane(now.originX + (x - now.lastMouseX));
+    now.originY = keptOnPlane(now.originY + (y - now.lastMouseY));
+    redrawShown(plane);
+    now.lastMouseX = x;
+    now.lastMouseY = y;
+    notify();
+}
+
+void GraphLesson::mouseUp() {
+    now.dragging = 0;
+    notify();
+}
+
+// The draw handlers draw the plane again themselves and read their boxes again; the panel
+// drawn last is replayed last, so that its line is the one left. The crossing texts come back
+// only if the plane showed them for the line shown.
+void GraphLesson::redrawShown(PictureSurface& plane) {
+    const double shownSlope = now.slope, shownTypedIntercept = now.typedIntercept;
+    const float shownIntercept = now.intercept;
+    const Panel shownPanel = now.panelDrawnLast;
+    const int crossings = now.crossingsOnPlane;
+    drawPlane(plane);
+    now.panelDrawnLast = Panel::none;
+    if (shownPanel == Panel::equation) {
+        if (now.linesShown == 1) drawLines(plane);
+        if (now.equationShown == 1) drawEquation(plane);
+    } else {
+        if (now.equationShown == 1) drawEquation(plane);
+        if (now.linesShown == 1) drawLines(plane);
+    }
+    // Its replay stopped at an emptied box: the line stays, placed at the new scale.
+    if (now.panelDrawnLast != shownPanel) {
+        now.slope = shownSlope;
+        now.intercept = shownIntercept;
+        now.typedIntercept = shownTypedIntercept;
+        now.panelDrawnLast = shownPanel;
+        placeLine();
+    }
+    if (crossings == 1) printCrossings(plane);
+    notify();
+}
+
+// The two draw buttons and the two crossing buttons.
+
+void GraphLesson::drawLines(PictureSurface& plane) {
+    if (now.text1[0].isEmpty()) return;
+    drawGraphs(leadingNumber(now.text1[0]), leadingNumber(now.text1[1]), plane);
+    now.buttons.command5 = true;
+    now.linesShown = 1;
+    now.panelDrawnLast = Panel::twoGraphs;
+    notify();
+}
+
+// The line of x² + px + q = 0 is y = -px - q: its crossings with the parabola are the roots.
+void GraphLesson::drawEquation(PictureSurface& plane) {
+    if (now.text2[0].isEmpty()) return;
+    const QString& q = now.text2[1];
+    drawGraphs(-leadingNumber(now.text2[0]), q.isEmpty() ? 0.0 : -leadingNumber(q), plane);
+    now.buttons.command7 = true;
+    now.equationShown = 1;
+    now.panelDrawnLast = Panel::equation;
+    notify();
+}
+
+void GraphLesson::drawGraphs(double a, double b, PictureSurface& plane) {
+    now.slope = a;
+    now.intercept = toSingle(b);
+    now.typedIntercept = b;
+    drawPlane(plane);
+    plotGraphs(plane);
+}
+
+void GraphLesson::printLineCrossings(PictureSurface& plane) {
+    now.crossingsShown = 1;
+    printCrossings(plane);
+    notify();
+}
+
+void GraphLesson::printRoots(PictureSurface& plane) {
+    now.rootsShown = 1;
+    printCrossings(plane);
+    notify();
+}
+
+// In the pen and font the plane was left with: blue after plotting, bold at 20 points.
+void GraphLesson::printCrossings(PictureSurface& plane) {
+    drawCrossings(plane, now.slope, now.typedIntercept, now.originX, now.originY,
+                  now.pixelsPerUnit);
+    now.crossingsOnPlane = 1;
+}
+
+// The plane, the parabola and the line.
+
+// The plane is shown at once, before the parabola's dots; the axis names move after it.
+void GraphLesson::drawPlane(PictureSurface& plane) {
+    drawCoordinatePlane(plane, now.originX, now.originY, now.pixelsPerUnit);
+    now.parabolaOnPlane = 0;
+    now.crossingsOnPlane = 0;
+    ++now.planeDrawings;
+    notify();
+    now.axisNames = {now.originX + 4, now.originY + 28};
+}
+
+void GraphLesson::plotGraphs(PictureSurface& plane) {
+    drawParabola(plane, now.originX, now.originY, now.pixelsPerUnit);
+    now.parabolaOnPlane = 1;
+    placeLine();
+}
+
+void GraphLesson::drawPlaneWithShownGraphs(PictureSurface& plane) {
+    const int parabola = now.parabolaOnPlane;
+    drawPlane(plane);
+    if (parabola == 1)
+        plotGraphs(plane);
+    else
+        placeLine();
+}
+
+// The line runs from x = -100 to x = 100, far beyond the plane at every size; the surface
+// clips it, and an end beyond single precision is not drawn.
+void GraphLesson::placeLine() {
+    const double oX = now.originX, oY = now.originY, p = now.pixelsPerUnit, b = now.intercept;
+    now.line1 = {toSingle(oX - 100 * p), toSingle(oY - (-100 * now.slope + b) * p),
+                 toSingle(oX + 100 * p), toSingle(oY - (100 * now.slope + b) * p)};
+}
+
+// Typing the coefficients, Enter in the two-graphs panel, and stepping b with ▲ and ▼.
+
+void GraphLesson::setText1(int index, const QString& text) {
+    if (!isBoxIndex(index) || now.text1[std::size_t(index)] == text) return;
+    writeText1(index, text);
+    notify();
+}
+
+void GraphLesson::setText2(int index, const QString& text) {
+    if (!isBoxIndex(index) || now.text2[std::size_t(index)] == text) return;
+    writeText2(index, text);
+    notify();
+}
+
+void GraphLesson::writeText1(int index, const QString& text) {
+    QString& box = now.text1[std::size_t(index)];
+    if (box == text) return;
+    box = text;
+    text1Change();
+}
+
+void GraphLesson::writeText2(int index, const QString& text) {
+    QString& box = now.text2[std::size_t(index)];
+    if (box == text) return;
+    box = text;
+    text2Change();
+}
+
+void GraphLesson::text1Change() {
+    now.buttons.command4 = true;
+    now.buttons.command8 = {true, true};
+}
+
+void GraphLesson::text2Change() {
+    now.buttons.command6 = true;
+}
+
+void GraphLesson::text1KeyPress(int keyCode) {
+    if (keyCode != enterKey || !now.buttons.command4) return;
+    requestFocus(FocusRequest::Target::command4);
+    notify();
+}
+
+void GraphLesson::requestFocus(FocusRequest::Target target) {
+    now.focus.target = target;
+    ++now.focus.count;
+}
+
+// Moves the line by half a unit. The plane is drawn again only to take away crossing texts,
+// which then follow the stepped line if they were its own and are gone if they were the
+// other panel's line.
+void GraphLesson::stepIntercept(int index, PictureSurface& plane) {
+    if (now.text1[0].isEmpty()) return;
+    now.slope = leadingNumber(now.text1[0]);
+    const float b = now.text1[1].isEmpty() ? 0.0f : toSingle(leadingNumber(now.text1[1]));
+    // Held at the largest single-precision value, so that the box keeps a number to read back.
+    constexpr float largest = std::numeric_limits<float>::max();
+    now.intercept = std::clamp(index == 0 ? b + 0.5f : b - 0.5f, -largest, largest);
+    writeText1(1, interceptText(now.intercept));
+    now.typedIntercept = leadingNumber(now.text1[1]);
+    const bool crossingsFollow =
+        now.crossingsOnPlane == 1 && now.panelDrawnLast == Panel::twoGraphs;
+    now.panelDrawnLast = Panel::twoGraphs;
+    if (now.crossingsOnPlane == 1) {
+        drawPlaneWithShownGraphs(plane);
+        if (crossingsFollow) printCrossings(plane);
+    } else {
+        placeLine();
+    }
+    now.buttons.command5 = true;
+    now.linesShown = 1;
+    notify();
+}
+
+} // namespace lessons::graph_equation
