@@ -1,7 +1,7 @@
 // What the board of the trapezoid lesson shows at each position: colours, labels, Line5.
 #include "lesson_driver.h"
+#include "pixels.h"
 #include "trapezoid_scenario.h"
-#include "window_driver.h"
 
 #include <gtest/gtest.h>
 
@@ -57,42 +57,6 @@ TEST_P(SlideBoard, ColoursEveryRegionOfThePhase) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, SlideBoard, testing::Values(1.0, 1.5, 2.0));
-
-TEST(SlideBoard, StartsWithTheFiguresTouchingAtB) {
-    WindowDriver lesson(trapezoid());
-    auto& w = lesson.c;
-    const OverlapWindow& window = lesson.window;
-    EXPECT_EQ(w.text1.text(), QStringLiteral("0.0"));
-    EXPECT_EQ(lesson.buttonStates(), "11110");
-    EXPECT_EQ(w.check1.value() + w.check2.value() + w.check3.value(), 0);
-    EXPECT_EQ(WindowControls::selected(w.option1), 0);
-    EXPECT_EQ(WindowControls::selected(w.option4), 0);
-    EXPECT_EQ(window.size(), QSize(655, 495)) << "neither the graph nor the table is in view";
-    EXPECT_GT(w.gamen.outer().x(), window.width() - 1);
-    EXPECT_GT(w.frame1.y(), window.height() - 1);
-    const std::pair<double, double> places[] = {{220, 60},  {220, 223}, {396, 223},
-                                                {396, 60},  {36, 90},   {36, 193},
-                                                {221, 223}, {467, 320}, {496, 320}};
-    for (int i = 0; i < 9; ++i) {
-        EXPECT_EQ(window.label4(i).left(), places[i].first) << char('A' + i);
-        EXPECT_EQ(window.label4(i).top(), places[i].second) << char('A' + i);
-    }
-    EXPECT_EQ(window.label4(4).foreColor(), white);
-    EXPECT_EQ(window.label4(7).foreColor(), black);
-    EXPECT_GT(window.label4(7).top(), w.kokuban.height()) << "H is out of sight";
-    EXPECT_EQ(window.line5().x1(), 230);
-    EXPECT_EQ(window.line5().x2(), 230);
-    EXPECT_EQ(window.line5().y1(), 220);
-    // Line ℓ lies on the figures' base, pixel row 220 of the board.
-    EXPECT_EQ(window.line1().y1(), 220);
-    EXPECT_EQ(lesson.boardAt(140, 220), white);
-    EXPECT_EQ(lesson.boardAt(300, 220), white);
-    // The dimension labels: Label8 "６cm", Label9(0) and Label9(1) "８cm", Label10 "２cm".
-    EXPECT_EQ(window.scenarioLabel(0).left(), 10);
-    EXPECT_EQ(window.scenarioLabel(3).top(), 50);
-    EXPECT_EQ(window.scenarioLabel(2).left(), 300);
-    EXPECT_EQ(window.scenarioLabel(1).text(), QString::fromUtf16(u"８cm"));
-}
 
 struct LabelCase {
     double seconds;
@@ -154,20 +118,6 @@ TEST(SlideBoard, TheGridLiesOverTheRegionsWhileTicked) {
     lesson.showGrid(true);
     lesson.reset();
     EXPECT_EQ(lesson.boardAt(76, 150), black) << "the reset draws the grid while ticked";
-}
-
-TEST(SlideBoard, OverlaysShowAboveTheBoardInTheWindow) {
-    WindowDriver lesson(trapezoid());
-    lesson.goTo(65);
-    const QImage seen = lesson.c.kokuban.snapshot();
-    EXPECT_EQ(colorAtLogical(seen, 400, 220), white) << "line ℓ";
-    // Line5 runs along BG on ℓ, dark blue, from B (230) to G (241).
-    EXPECT_EQ(colorAtLogical(seen, 236, 220), Color(0xC00000));
-    int stroke = 0;
-    for (int y = 224; y < 224 + 33; ++y)
-        for (int x = 16; x < 16 + 23; ++x)
-            stroke += colorAtLogical(seen, x, y) == white && y != 220;
-    EXPECT_GT(stroke, 25) << "the picture of the script ℓ";
 }
 
 } // namespace

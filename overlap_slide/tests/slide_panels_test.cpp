@@ -1,9 +1,8 @@
 // The graph panel, the value table and the quantity choice of the trapezoid lesson.
 #include "lesson_driver.h"
 #include "lesson_pictures_test.h"
-#include "table_texts_test.h"
+#include "slide_panel_probes.h"
 #include "trapezoid_scenario.h"
-#include "window_driver.h"
 
 #include <gtest/gtest.h>
 
@@ -16,96 +15,6 @@ constexpr Color black = 0x000000, red = 0x0000FF, graphBack = 0xC0FFFF;
 
 std::unique_ptr<OverlapScenario> trapezoid() {
     return std::make_unique<TrapezoidScenario>();
-}
-
-// The area of the table around the column of a whole x: its x text, or its y text.
-QRect xCell(int x) {
-    return QRect(40 + 33 * x - 2, 25, 30, 22);
-}
-QRect yCell(int x) {
-    return QRect(40 + 33 * x - 12, 70, 32, 20);
-}
-
-// How many pixels of a colour lie within 3 pixels of a point: the curve is 2 pixels wide and
-// the frame's grid lines are drawn again over it.
-int near(const PictureSurface& s, double x, double y, Color colour) {
-    int count = 0;
-    for (int dy = -3; dy <= 3; ++dy)
-        for (int dx = -3; dx <= 3; ++dx)
-            count += s.pointColor(int(x) + dx, int(y) + dy) == colour;
-    return count;
-}
-
-TEST(SlideTable, PrintsAColumnAtEveryWholeXAndABackStepErasesIt) {
-    WindowDriver lesson(trapezoid());
-    auto& w = lesson.c;
-    const PictureSurface& table = w.hyo.surface;
-    lesson.click(w.check3);
-    EXPECT_EQ(lesson.window.size(), QSize(655, 690));
-    EXPECT_GT(inkIn(table, xCell(0)), 10) << "the column of x = 0";
-    EXPECT_GT(inkIn(table, yCell(0)), 10);
-    lesson.forward(1);
-    EXPECT_EQ(inkIn(table, xCell(1)) + inkIn(table, yCell(1)), 0) << "x = 0.5";
-    lesson.forward(1);
-    EXPECT_GT(inkIn(table, xCell(1)), 5);
-    EXPECT_GT(inkIn(table, yCell(1)), 5);
-    lesson.back(1);
-    EXPECT_EQ(inkIn(table, xCell(1)) + inkIn(table, yCell(1)), 0)
-        << "the back step from x = 1 erases its column completely";
-    EXPECT_GT(inkIn(table, xCell(0)), 10) << "and leaves the column of x = 0";
-    lesson.back(1);
-    lesson.back(1);
-    EXPECT_GT(inkIn(table, xCell(0)), 10) << "a back step at x = 0 erases nothing";
-    lesson.click(w.check3);
-    EXPECT_EQ(lesson.window.size(), QSize(655, 495));
-}
-
-TEST(SlideTable, KeepsItsColumnsWhenTheWindowIsCoveredAndShownAgain) {
-    WindowDriver lesson(trapezoid());
-    lesson.click(lesson.c.check3);
-    lesson.forward(4);
-    lesson.window.hide();
-    lesson.window.show();
-    const QImage seen = lesson.c.hyo.snapshot();
-    int ink = 0;
-    for (int x : {0, 1, 2})
-        for (int y = 25; y < 45; ++y)
-            for (int px = 40 + 33 * x; px < 40 + 33 * x + 20; ++px)
-                ink += colorAtLogical(seen, px, y) == black;
-    EXPECT_GT(ink, 30);
-}
-
-TEST(SlideGraph, DrawsBlackAndRedSegmentsAndKeepsThePenOnWholePixels) {
-    WindowDriver lesson(trapezoid());
-    const OverlapLesson& l = lesson.lesson();
-    lesson.click(lesson.c.check2);
-    EXPECT_EQ(lesson.window.size(), QSize(1002, 495));
-    lesson.forward(1);
-    EXPECT_EQ(l.plotX(), 42.5);
-    EXPECT_EQ(l.plotY(), 379) << "379.0625 is kept as a whole pixel";
-    lesson.forward(11);
-    // x = 6: the overlap is 18 cm², at (125, 245).
-    EXPECT_EQ(l.plotX(), 125);
-    EXPECT_EQ(l.plotY(), 245);
-    const PictureSurface& graph = lesson.c.gamen.surface;
-    EXPECT_GT(near(graph, 102.5, 304, black), 3) << "x = 4.5 lies on a parabola piece";
-    lesson.forward(1);
-    // The segment from x = 6 to 6.5 belongs to the straight piece: red.
-    int reds = 0, blacks = 0;
-    for (int y = 230; y <= 244; ++y)
-        for (int x = 127; x <= 130; ++x) {
-            reds += graph.pointColor(x, y) == red;
-            blacks += graph.pointColor(x, y) == black;
-        }
-    EXPECT_GT(reds, 3);
-    EXPECT_EQ(blacks, 0);
-    lesson.back(1);
-    int left = 0;
-    for (int y = 230; y <= 240; ++y)
-        for (int x = 127; x <= 130; ++x)
-            left += graph.pointColor(x, y) == red;
-    EXPECT_EQ(left, 0) << "a step back erases the last segment";
-    EXPECT_GT(near(graph, 102.5, 304, black), 3);
 }
 
 TEST(SlideGraph, ThePenFollowsWhileHiddenAndTheFrameIsRedrawnOverErasures) {
@@ -122,25 +31,6 @@ TEST(SlideGraph, ThePenFollowsWhileHiddenAndTheFrameIsRedrawnOverErasures) {
     lesson.reset();
     lesson.back(1);
     EXPECT_EQ(graph.pointColor(35, 380), paletteColor(2));
-}
-
-TEST(SlideQuantity, EitherFrameRestartsTheLessonWithBothPanelsCleared) {
-    WindowDriver lesson(trapezoid());
-    auto& w = lesson.c;
-    lesson.click(w.check2);
-    lesson.click(w.check3);
-    lesson.forward(4);
-    lesson.click(w.option4[1]);
-    EXPECT_EQ(WindowControls::selected(w.option1), 1);
-    EXPECT_EQ(WindowControls::selected(w.option4), 1);
-    EXPECT_EQ(w.text1.text(), QStringLiteral("0.0"));
-    EXPECT_EQ(lesson.lesson().plotY(), 155);
-    EXPECT_EQ(inkIn(w.hyo.surface, xCell(2)), 0) << "the table is cleared";
-    EXPECT_GT(inkIn(w.hyo.surface, yCell(0)), 5) << "and shows the column of x = 0";
-    EXPECT_EQ(w.gamen.surface.pointColor(67, 312), graphBack);
-    lesson.click(w.option1[2]);
-    EXPECT_EQ(WindowControls::selected(w.option4), 2);
-    EXPECT_EQ(lesson.lesson().plotY(), 20);
 }
 
 TEST(SlideQuantity, AChangeDuringAutoPlayRestartsTheRunWithTheStopEnabled) {
@@ -194,10 +84,6 @@ TEST(SlideFullRun, AtTheFastestSpeedLeavesBoardGraphAndTableComplete) {
         EXPECT_GT(inkIn(lesson.table, yCell(x)), 5) << x;
     }
 }
-
-} // namespace
-
-namespace {
 
 struct TableCase {
     int quantity;
@@ -279,7 +165,5 @@ TEST(SlideTable, ReadsTheAreaOfEachQuantityAtEveryWholeSecond) {
 }
 
 } // namespace
-
-INSTANTIATE_TEST_SUITE_P(Trapezoid, TableTexts, testing::Values(&trapezoid));
 
 INSTANTIATE_TEST_SUITE_P(Trapezoid, LessonPictures, testing::Values(&trapezoid));

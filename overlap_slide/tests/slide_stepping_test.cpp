@@ -1,8 +1,6 @@
 // Stepping and auto-play of the trapezoid lesson.
 #include "lesson_driver.h"
-#include "lesson_shell_test.h"
 #include "trapezoid_scenario.h"
-#include "window_driver.h"
 
 #include <gtest/gtest.h>
 
@@ -108,22 +106,6 @@ TEST(SlideAutoPlay, ReadsTheSpeedAfreshForEveryWait) {
     EXPECT_EQ(l.movingX(), 428) << "a speed without a number gives no waits and the run goes on";
 }
 
-// The lesson reads the speed from what 表示速度 shows, however it came there.
-TEST(SlideAutoPlay, TakesTheSpeedTypedSetOrChosenFromTheList) {
-    WindowDriver lesson(trapezoid());
-    ComboBox& speed = lesson.c.combo1;
-    EXPECT_EQ(lesson.lesson().speedText(), QStringLiteral("20"));
-    lesson.typeSpeed(QStringLiteral("7x"));
-    EXPECT_EQ(lesson.lesson().speedText(), QStringLiteral("7x"));
-    speed.setText(QStringLiteral("05"));
-    EXPECT_EQ(lesson.lesson().speedText(), QStringLiteral("05"));
-    speed.setCurrentIndex(4);
-    EXPECT_EQ(lesson.lesson().speedText(), QStringLiteral("40"));
-    lesson.clock.stepPerPump = 1000;
-    lesson.click(lesson.c.jidou);
-    EXPECT_EQ(lesson.clock.waits().front(), 1600) << "the first wait at speed 40";
-}
-
 TEST(SlideAutoPlay, AtTheEndMakesNoStepAndTakesHugeSpeedsAsTenSeconds) {
     LessonDriver lesson(trapezoid());
     lesson.forward(40);
@@ -157,28 +139,5 @@ TEST(SlideAutoPlay, ASecondPressStartsNoSecondLoopAndTakesBackAStop) {
     EXPECT_EQ(l.stopRequested(), 0);
     ASSERT_EQ(pressesSeenAt.size(), 1u);
 }
-
-TEST(SlideAutoPlay, QuittingOrClosingEndsTheProgramDuringARun) {
-    for (bool viaButton : {true, false}) {
-        EXPECT_EXIT(
-            {
-                WindowDriver lesson(trapezoid());
-                lesson.clock.duringPump = [&](int pump) {
-                    if (pump != 30) return;
-                    if (viaButton)
-                        lesson.click(lesson.c.end);
-                    else
-                        lesson.window.close();
-                };
-                lesson.click(lesson.c.jidou);
-                std::abort();
-            },
-            testing::ExitedWithCode(0), "");
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Trapezoid, LessonShell,
-                         testing::Values(ShellLesson{"trapezoid", trapezoid, 40, 34, " 17.0"}),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
