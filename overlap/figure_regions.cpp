@@ -53,18 +53,23 @@ void paintPhaseRegions(PictureSurface& board, const FigurePlaces& f) {
     board.fillStyle = 1;
 }
 
-void placeCornerLabels(VertexLabels& labels, const FigurePlaces& f) {
-    const int top = f.fixedY - f.fixedHeight - 28;
-    labels[0]->move(f.fixedX - 10, top);
-    labels[1]->move(f.fixedX - 10, f.fixedY + 3);
-    labels[2]->move(f.fixedX + f.fixedWidth - 10, f.fixedY + 3);
-    labels[3]->move(f.fixedX + f.fixedWidth - 10, top);
+void moveLabel(LabelPlace& label, double left, double top) {
+    label.left = left;
+    label.top = top;
 }
 
-void placeMovingVertexLabels(VertexLabels& labels, const FigurePlaces& f, bool forward) {
-    labels[4]->move(f.movingX - 18, f.movingY - f.movingHeight + 2);
-    labels[5]->move(f.movingX - 18, f.movingY - 27);
-    labels[6]->move(f.movingX + f.movingWidth - (forward ? 10 : 9), f.movingY + 3);
+void placeCornerLabels(BoardLabels& labels, const FigurePlaces& f) {
+    const int top = f.fixedY - f.fixedHeight - 28;
+    moveLabel(labels.vertices[0], f.fixedX - 10, top);
+    moveLabel(labels.vertices[1], f.fixedX - 10, f.fixedY + 3);
+    moveLabel(labels.vertices[2], f.fixedX + f.fixedWidth - 10, f.fixedY + 3);
+    moveLabel(labels.vertices[3], f.fixedX + f.fixedWidth - 10, top);
+}
+
+void placeMovingVertexLabels(BoardLabels& labels, const FigurePlaces& f, bool forward) {
+    moveLabel(labels.vertices[4], f.movingX - 18, f.movingY - f.movingHeight + 2);
+    moveLabel(labels.vertices[5], f.movingX - 18, f.movingY - 27);
+    moveLabel(labels.vertices[6], f.movingX + f.movingWidth - (forward ? 10 : 9), f.movingY + 3);
 }
 
 } // namespace lessons::overlap

@@ -28,11 +28,14 @@ Phase phaseOf(const FigurePlaces& f);
 /// 3 or 5 pixels inside a corner of its region, so a 3-pixel outline never covers it.
 void paintPhaseRegions(PictureSurface& board, const FigurePlaces& f);
 
+/// Moves a label to (left, top); its colour stays.
+void moveLabel(LabelPlace& label, double left, double top);
+
 /// Places "A" to "D" at the stationary figure's corners.
-void placeCornerLabels(VertexLabels& labels, const FigurePlaces& f);
+void placeCornerLabels(BoardLabels& labels, const FigurePlaces& f);
 
 /// Places "E", "F" and "G" at the moving figure; "G" stands one pixel further left after a
 /// step forward than after a step back or a reset.
-void placeMovingVertexLabels(VertexLabels& labels, const FigurePlaces& f, bool forward);
+void placeMovingVertexLabels(BoardLabels& labels, const FigurePlaces& f, bool forward);
 
 } // namespace lessons::overlap

@@ -1,17 +1,14 @@
 #pragma once
 
 #include "color.h"
-#include "control_host.h"
 #include "picture_surface.h"
 
 #include <QString>
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace lessons::overlap {
-
-/// The vertex labels "A" to "I" on the board, Label4(0) to Label4(8).
-using VertexLabels = std::array<Label*, 9>;
 
 /// A text of the sentence above the board: its place in twips and its point size.
 struct SentenceLabel {
@@ -25,9 +22,33 @@ struct WindowLayout {
     SentenceLabel label1;
     SentenceLabel label2;
     int text1Left = 0;              // twips
-    int boardWidth = 0;             // twips
+    int boardWidth = 0;             // pixels
     double line1[4] = {0, 0, 0, 0}; // line ℓ, board pixels: x1, y1, x2, y2
     double image1Left = 0, image1Top = 0;
+};
+
+/// Where a label stands, in the pixels of the surface that holds it, and the colour of its text.
+struct LabelPlace {
+    double left = 0;
+    double top = 0;
+    Color fore = white;
+};
+
+/// The places of the labels on the board: "A" to "I" (Label4(0) to Label4(8)), then the
+/// scenario's own labels in the order of OverlapScenario::boardLabels.
+struct BoardLabels {
+    std::array<LabelPlace, 9> vertices;
+    std::vector<LabelPlace> scenario;
+};
+
+/// A label of the scenario's own, auto-sized to its text: on a transparent background unless
+/// it has one.
+struct ScenarioLabel {
+    QString text;
+    double points;
+    bool bold;
+    std::optional<Color> back;
+    LabelPlace place; // where it stands until the lesson moves it
 };
 
 /// The graph panel's scales and scale texts.
@@ -70,23 +91,23 @@ public:
     virtual std::optional<int> firstWaitFactor() const = 0;
 
     virtual const WindowLayout& layout() const = 0;
-    /// Adds the scenario's own controls to the board (after the shell's), once.
-    virtual void addBoardControls(ControlHost& board) { (void)board; }
-    /// Adds the scenario's own controls to the graph surface, once.
-    virtual void addGraphControls(ControlHost& graph) { (void)graph; }
+    /// The scenario's own labels on the board, above the shell's; the lesson places them.
+    virtual std::vector<ScenarioLabel> boardLabels() const { return {}; }
+    /// The scenario's own labels on the graph surface, which stay where they are.
+    virtual std::vector<ScenarioLabel> graphLabels() const { return {}; }
 
     /// Sets the figure variables of the start.
     virtual void resetFigures() = 0;
     /// Clears the board and draws both outlines.
-    virtual void drawOutlines(PictureSurface& board, int movingX) = 0;
+    virtual void drawOutlines(PictureSurface& board, int movingX) const = 0;
     /// Colours the regions of the phase that movingX is in.
-    virtual void paintRegions(PictureSurface& board, int movingX) = 0;
+    virtual void paintRegions(PictureSurface& board, int movingX) const = 0;
     /// Places every label as the reset leaves them, the scenario's own board labels included.
-    virtual void placeResetLabels(VertexLabels& labels, int movingX) = 0;
+    virtual void placeResetLabels(BoardLabels& labels, int movingX) const = 0;
     /// Places the labels of the moving figure and of the crossing points after a step.
-    virtual void placeMovingLabels(VertexLabels& labels, int movingX, bool forward) = 0;
+    virtual void placeMovingLabels(BoardLabels& labels, int movingX, bool forward) const = 0;
     /// Draws the 1 cm grid over the board's picture.
-    virtual void drawGrid(PictureSurface& board) = 0;
+    virtual void drawGrid(PictureSurface& board) const = 0;
     /// The x of vertex G.
     virtual int gX(int movingX) const = 0;
     /// The x of corner B, where the segment BG starts.

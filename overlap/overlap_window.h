@@ -1,30 +1,51 @@
 #pragma once
 
 #include "buttons.h"
-#include "event_clock.h"
 #include "form_window.h"
-#include "overlap_scenario.h"
+#include "overlap_lesson.h"
 #include "picture_box.h"
 #include "text_inputs.h"
 
-#include <cstdint>
+#include <array>
 #include <memory>
+#include <vector>
 
 namespace lessons::overlap {
 
-/// The backgrounds of the table and of the graph, in which their erase modes draw.
-inline constexpr Color tableBack = 0xC0FFC0;
-inline constexpr Color graphBack = 0xC0FFFF;
-
-/// The window of a sliding lesson, Form1: the board, the stepping and auto-play buttons, the
-/// graph panel and the value table, all driven by one scenario.
+/// The window of a sliding lesson, Form1: it builds the controls of the design, passes their
+/// clicks to the lesson and shows the lesson's state. Its windowed controls carry their names
+/// in the lesson as object names ("susumu", "check2", "option4(1)", "kokuban").
 class OverlapWindow : public FormWindow {
 public:
     explicit OverlapWindow(std::unique_ptr<OverlapScenario> scenario, double devicePixelRatio = 0);
+    ~OverlapWindow() override;
 
     /// The load handler: the base size, the check boxes cleared, then the reset.
     void load();
 
+    OverlapLesson& lesson() { return model; }
+    const OverlapLesson& lesson() const { return model; }
+    /// The surfaces of kokuban, gamen and hyo.
+    OverlapSurfaces surfaces();
+
+    // The fixed controls drawn over the window and its pictures, and those that show the
+    // lesson's labels and Line5, for the tests that read where they stand.
+    const Label& label1() const { return *overlays.label1; }
+    const Label& label2() const { return *overlays.label2; }
+    const LineControl& line1() const { return *overlays.line1; }
+    const ImageControl& image1() const { return *overlays.image1; }
+    const LineControl& line5() const { return *overlays.line5; }
+    const Label& label4(int index) const { return *overlays.label4.at(std::size_t(index)); }
+    /// The scenario's own labels on the board, in the order of its boardLabels.
+    const Label& scenarioLabel(int index) const {
+        return *overlays.scenarioLabels.at(std::size_t(index));
+    }
+    const LineControl& line2() const { return *overlays.line2; }
+    const LineControl& line3() const { return *overlays.line3; }
+    const Label& label5() const { return *overlays.label5; }
+    const Label& label7() const { return *overlays.label7; }
+
+private:
     // Handlers, named after their controls.
     void syokigamenClick();
     void susumuClick();
@@ -38,33 +59,18 @@ public:
     void option4Click(int index);
     void endClick();
 
-    // Operations of the panels.
-    void drawGraphFrame(bool keepDrawing);
-    void plotGraphStep(bool erase);
-    void drawTableColumn(bool erase);
+    void createControls(double devicePixelRatio);
+    void createBoard(double devicePixelRatio);
+    void createPanels(double devicePixelRatio);
+    void connectControls();
+    /// Copies what the lesson shows to the controls.
+    void showLesson();
 
-    /// The selected quantity: the index of the selected member of Option1.
-    int quantity() const;
-    /// x as the panels read it back from Text1.
-    double shownX() const;
-    const OverlapScenario& scenarioInUse() const { return *scenario; }
+    OverlapLesson model;
+    int text1WritesShown = 0;
 
-    // Lesson state.
-    int movingX = 0;
-    double plotX = 35;
-    std::int16_t plotY = 380;
-    std::int16_t stopRequested = 0;
-
-    /// The counter and pump of the waits; tests put a clock of their own here.
-    EventClock* clock = &systemEventClock();
-
-    // Controls.
-    Label* label6 = nullptr;
     CommandButton* syokigamen = nullptr;
-    Label* label1 = nullptr;
     TextBox* text1 = nullptr;
-    Label* label2 = nullptr;
-    LineControl* line4 = nullptr;
     PictureBox* kokuban = nullptr;
     CommandButton* jidou = nullptr;
     CommandButton* tomeru = nullptr;
@@ -72,7 +78,6 @@ public:
     CommandButton* susumu = nullptr;
     CheckBox* check1 = nullptr;
     CommandButton* end = nullptr;
-    Label* label3 = nullptr;
     ComboBox* combo1 = nullptr;
     CheckBox* check3 = nullptr;
     CheckBox* check2 = nullptr;
@@ -82,27 +87,24 @@ public:
     PictureBox* gamen = nullptr;
     OptionArray option1;
     OptionArray option4;
-    // On the board.
-    LineControl* line1 = nullptr;
-    ImageControl* image1 = nullptr;
-    LineControl* line5 = nullptr;
-    VertexLabels label4{};
-    // In the table.
-    Label* label5 = nullptr;
-    Label* label7 = nullptr;
-    LineControl* line3 = nullptr;
-    LineControl* line2 = nullptr;
 
-private:
-    void createControls(double devicePixelRatio);
-    void createBoard(double devicePixelRatio);
-    void createPanels(double devicePixelRatio);
-    void setLine5();
-    /// The speed s read afresh from Combo1, as a wait of s × factor milliseconds.
-    std::int32_t speedWait(int factor) const;
-
-    std::unique_ptr<OverlapScenario> scenario;
-    bool autoPlayRunning = false;
+    // The overlay controls that show the lesson or that tests read.
+    struct Overlays {
+        Label* label1 = nullptr;
+        Label* label2 = nullptr;
+        // On the board.
+        LineControl* line1 = nullptr;
+        ImageControl* image1 = nullptr;
+        LineControl* line5 = nullptr;
+        std::array<Label*, 9> label4{};
+        std::vector<Label*> scenarioLabels;
+        // In the table.
+        Label* label5 = nullptr;
+        Label* label7 = nullptr;
+        LineControl* line3 = nullptr;
+        LineControl* line2 = nullptr;
+    };
+    Overlays overlays;
 };
 
 } // namespace lessons::overlap

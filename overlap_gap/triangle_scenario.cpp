@@ -21,7 +21,7 @@ TriangleScenario::TriangleScenario() {
     windowLayout.label1 = {QString::fromUtf16(u"点ＢとＧとの距離χ"), 4560, 240, 3510, 435, 21.75};
     windowLayout.label2 = {QStringLiteral("cm"), 9000, 360, 540, 435, 21.75};
     windowLayout.text1Left = 8040;
-    windowLayout.boardWidth = 9555;
+    windowLayout.boardWidth = 637;
     windowLayout.line1[0] = 8;
     windowLayout.line1[1] = 250;
     windowLayout.line1[2] = 624;
@@ -44,7 +44,7 @@ void TriangleScenario::resetFigures() {
     movingSide = 180;
 }
 
-void TriangleScenario::drawOutlines(PictureSurface& board, int movingX) {
+void TriangleScenario::drawOutlines(PictureSurface& board, int movingX) const {
     board.cls();
     board.line(lineStartGiven | lineRelativeEnd, fixedX, fixedY, fixedSide, 0);
     board.line(lineRelativeEnd, 0, 0, 0, -fixedSide);
@@ -56,36 +56,38 @@ void TriangleScenario::drawOutlines(PictureSurface& board, int movingX) {
     board.fillStyle = 1;
 }
 
-void TriangleScenario::paintRegions(PictureSurface& board, int movingX) {
+void TriangleScenario::paintRegions(PictureSurface& board, int movingX) const {
     paintPhaseRegions(board, places(movingX));
 }
 
-void TriangleScenario::placeResetLabels(VertexLabels& labels, int movingX) {
+void TriangleScenario::placeResetLabels(BoardLabels& labels, int movingX) const {
+    auto& v = labels.vertices;
     placeCornerLabels(labels, places(movingX));
     placeMovingVertexLabels(labels, places(movingX), false);
-    labels[7]->move(467, 312);
-    labels[8]->move(496, 312);
-    labels[4]->setForeColor(paletteColor(15));
-    labels[5]->setForeColor(paletteColor(15));
+    moveLabel(v[7], 467, 312);
+    moveLabel(v[8], 496, 312);
+    v[4].fore = paletteColor(15);
+    v[5].fore = paletteColor(15);
 }
 
-void TriangleScenario::placeMovingLabels(VertexLabels& labels, int movingX, bool forward) {
+void TriangleScenario::placeMovingLabels(BoardLabels& labels, int movingX, bool forward) const {
+    auto& v = labels.vertices;
     placeMovingVertexLabels(labels, places(movingX), forward);
     if (movingX > 50 && movingX < 230)
-        labels[7]->move(fixedX + 5, 280 - movingX);
+        moveLabel(v[7], fixedX + 5, 280 - movingX);
     else
-        labels[7]->move(467, 312);
+        moveLabel(v[7], 467, 312);
     if (movingX > 230 && movingX < 410)
-        labels[8]->move(fixedX + fixedSide + 5, 460 - movingX);
+        moveLabel(v[8], fixedX + fixedSide + 5, 460 - movingX);
     else
-        labels[8]->move(496, 312);
+        moveLabel(v[8], 496, 312);
     // No reachable position is 430: "E" and "F" are black from x = 6.5 to 12.5.
     const Color ef = movingX > 230 && movingX < 430 ? paletteColor(0) : paletteColor(15);
-    labels[4]->setForeColor(ef);
-    labels[5]->setForeColor(ef);
+    v[4].fore = ef;
+    v[5].fore = ef;
 }
 
-void TriangleScenario::drawGrid(PictureSurface& board) {
+void TriangleScenario::drawGrid(PictureSurface& board) const {
     board.drawWidth = 1;
     const int flags = lineColor | lineStartGiven | lineRelativeEnd;
     for (int i = 1; i <= 6; ++i)

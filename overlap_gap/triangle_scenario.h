@@ -22,11 +22,11 @@ public:
     const WindowLayout& layout() const override { return windowLayout; }
 
     void resetFigures() override;
-    void drawOutlines(PictureSurface& board, int movingX) override;
-    void paintRegions(PictureSurface& board, int movingX) override;
-    void placeResetLabels(VertexLabels& labels, int movingX) override;
-    void placeMovingLabels(VertexLabels& labels, int movingX, bool forward) override;
-    void drawGrid(PictureSurface& board) override;
+    void drawOutlines(PictureSurface& board, int movingX) const override;
+    void paintRegions(PictureSurface& board, int movingX) const override;
+    void placeResetLabels(BoardLabels& labels, int movingX) const override;
+    void placeMovingLabels(BoardLabels& labels, int movingX, bool forward) const override;
+    void drawGrid(PictureSurface& board) const override;
     int gX(int movingX) const override { return movingX + movingSide; }
     int bX() const override { return fixedX; }
     int baseY() const override { return fixedY; }

@@ -1,7 +1,6 @@
 #include "trapezoid_scenario.h"
 
 #include "figure_regions.h"
-#include "lesson_font.h"
 
 #include <array>
 
@@ -22,7 +21,7 @@ TrapezoidScenario::TrapezoidScenario() {
     windowLayout.label1 = {QString::fromUtf16(u"秒速１cmで移動してχ"), 4560, 240, 3420, 360, 18};
     windowLayout.label2 = {QString::fromUtf16(u"秒後"), 8880, 300, 720, 360, 18};
     windowLayout.text1Left = 7980;
-    windowLayout.boardWidth = 9495;
+    windowLayout.boardWidth = 633;
     windowLayout.line1[0] = 16;
     windowLayout.line1[1] = 220;
     windowLayout.line1[2] = 616;
@@ -32,27 +31,19 @@ TrapezoidScenario::TrapezoidScenario() {
     scale = {15, 7.5, 25, 20, 15, 8, 30, QString::fromUtf16(u"(秒)"), 4, 75};
 }
 
-void TrapezoidScenario::addBoardControls(ControlHost& board) {
-    auto dimension = [&](const char16_t* text) {
-        Label& label = board.addLabel(QString::fromUtf16(text), 0, 0);
-        label.setBackColor(0x008000);
-        label.setForeColor(white);
-        label.setFont(lessonFont(12, true));
-        label.setAutoSize(true);
-        return &label;
-    };
-    label8 = dimension(u"６cm");
-    label9[0] = dimension(u"８cm");
-    label9[1] = dimension(u"８cm");
-    label10 = dimension(u"２cm");
+std::vector<ScenarioLabel> TrapezoidScenario::boardLabels() const {
+    std::vector<ScenarioLabel> labels;
+    for (const char16_t* text : {u"６cm", u"８cm", u"８cm", u"２cm"})
+        labels.push_back({QString::fromUtf16(text), 12, true, darkGreen, {0, 0, white}});
+    return labels;
 }
 
-void TrapezoidScenario::addGraphControls(ControlHost& graph) {
-    label11 = &graph.addLabel(QString::fromUtf16(u"黒線は，放物線　　赤線は，直線"), 72, 400);
-    label11->setTransparent();
-    label11->setForeColor(0x004040);
-    label11->setFont(lessonFont(9.75));
-    label11->setAutoSize(true);
+std::vector<ScenarioLabel> TrapezoidScenario::graphLabels() const {
+    return {{QString::fromUtf16(u"黒線は，放物線　　赤線は，直線"),
+             9.75,
+             false,
+             std::nullopt,
+             {72, 400, 0x004040}}};
 }
 
 FigurePlaces TrapezoidScenario::places(int movingX) const {
@@ -70,7 +61,7 @@ void TrapezoidScenario::resetFigures() {
     movingHeight = 132;
 }
 
-void TrapezoidScenario::drawOutlines(PictureSurface& board, int movingX) {
+void TrapezoidScenario::drawOutlines(PictureSurface& board, int movingX) const {
     board.cls();
     board.line(lineStartGiven | lineRelativeEnd, fixedX, fixedY, fixedWidth, 0);
     board.line(lineRelativeEnd, 0, 0, 0, -fixedHeight);
@@ -83,41 +74,42 @@ void TrapezoidScenario::drawOutlines(PictureSurface& board, int movingX) {
     board.fillStyle = 1;
 }
 
-void TrapezoidScenario::paintRegions(PictureSurface& board, int movingX) {
+void TrapezoidScenario::paintRegions(PictureSurface& board, int movingX) const {
     paintPhaseRegions(board, places(movingX));
 }
 
-void TrapezoidScenario::placeResetLabels(VertexLabels& labels, int movingX) {
+void TrapezoidScenario::placeResetLabels(BoardLabels& labels, int movingX) const {
+    auto& v = labels.vertices;
     placeCornerLabels(labels, places(movingX));
     placeMovingVertexLabels(labels, places(movingX), false);
-    labels[7]->move(467, 320);
-    labels[8]->move(496, 320);
-    labels[4]->setForeColor(paletteColor(15));
-    labels[5]->setForeColor(paletteColor(15));
-    if (label8) {
-        label8->move(10, 140);
-        label10->move(60, 50);
-        label9[0]->move(100, 260);
-        label9[1]->move(300, 260);
-    }
+    moveLabel(v[7], 467, 320);
+    moveLabel(v[8], 496, 320);
+    v[4].fore = paletteColor(15);
+    v[5].fore = paletteColor(15);
+    auto& dimensions = labels.scenario;
+    moveLabel(dimensions.at(0), 10, 140);
+    moveLabel(dimensions.at(3), 60, 50);
+    moveLabel(dimensions.at(1), 100, 260);
+    moveLabel(dimensions.at(2), 300, 260);
 }
 
-void TrapezoidScenario::placeMovingLabels(VertexLabels& labels, int movingX, bool forward) {
+void TrapezoidScenario::placeMovingLabels(BoardLabels& labels, int movingX, bool forward) const {
+    auto& v = labels.vertices;
     placeMovingVertexLabels(labels, places(movingX), forward);
     if (movingX > 54 && movingX < 186)
-        labels[7]->move(fixedX + 5, fixedY + 40 - movingX);
+        moveLabel(v[7], fixedX + 5, fixedY + 40 - movingX);
     else
-        labels[7]->move(467, 320);
+        moveLabel(v[7], 467, 320);
     if (movingX > 230 && movingX < 362)
-        labels[8]->move(fixedX + fixedWidth + 6, fixedY + 215 - movingX);
+        moveLabel(v[8], fixedX + fixedWidth + 6, fixedY + 215 - movingX);
     else
-        labels[8]->move(496, 320);
+        moveLabel(v[8], 496, 320);
     const Color ef = movingX > 230 && movingX < 428 ? paletteColor(0) : paletteColor(15);
-    labels[4]->setForeColor(ef);
-    labels[5]->setForeColor(ef);
+    v[4].fore = ef;
+    v[5].fore = ef;
 }
 
-void TrapezoidScenario::drawGrid(PictureSurface& board) {
+void TrapezoidScenario::drawGrid(PictureSurface& board) const {
     board.drawWidth = 1;
     const int flags = lineColor | lineStartGiven | lineRelativeEnd;
     for (int i = 1; i <= 6; ++i)

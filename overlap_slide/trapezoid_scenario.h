@@ -20,15 +20,18 @@ public:
     std::optional<int> firstWaitFactor() const override { return 40; }
 
     const WindowLayout& layout() const override { return windowLayout; }
-    void addBoardControls(ControlHost& board) override;
-    void addGraphControls(ControlHost& graph) override;
+    /// The dimension labels Label8 "６cm", Label9(0) "８cm" below FG, Label9(1) "８cm" below
+    /// BC and Label10 "２cm", in this order.
+    std::vector<ScenarioLabel> boardLabels() const override;
+    /// The legend Label11 under the graph.
+    std::vector<ScenarioLabel> graphLabels() const override;
 
     void resetFigures() override;
-    void drawOutlines(PictureSurface& board, int movingX) override;
-    void paintRegions(PictureSurface& board, int movingX) override;
-    void placeResetLabels(VertexLabels& labels, int movingX) override;
-    void placeMovingLabels(VertexLabels& labels, int movingX, bool forward) override;
-    void drawGrid(PictureSurface& board) override;
+    void drawOutlines(PictureSurface& board, int movingX) const override;
+    void paintRegions(PictureSurface& board, int movingX) const override;
+    void placeResetLabels(BoardLabels& labels, int movingX) const override;
+    void placeMovingLabels(BoardLabels& labels, int movingX, bool forward) const override;
+    void drawGrid(PictureSurface& board) const override;
     int gX(int movingX) const override { return movingX + movingWidth; }
     int bX() const override { return fixedX; }
     int baseY() const override { return fixedY; }
@@ -49,12 +52,6 @@ public:
     int movingY = 220;
     int movingWidth = 176;
     std::int16_t movingHeight = 132;
-
-    // The dimension labels: "６cm", "８cm" below FG, "８cm" below BC, "２cm".
-    Label* label8 = nullptr;
-    Label* label9[2] = {nullptr, nullptr};
-    Label* label10 = nullptr;
-    Label* label11 = nullptr; // the legend on the graph
 
 private:
     FigurePlaces places(int movingX) const;

@@ -1,103 +1,117 @@
 #pragma once
 
-// Drives a sliding lesson's window as a user would, for the tests of both lessons.
+// Drives a sliding lesson on picture surfaces of its own, without a window, for the tests of
+// both lessons.
 #include "fake_event_clock.h"
-#include "overlap_window.h"
-#include "pixels.h"
-#include "typing.h"
+#include "overlap_board_drawing.h"
+#include "overlap_lesson.h"
 
-#include <QTest>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace lessons::overlap {
 
+/// The number of pixels of a surface's area that differ from its background.
+inline int inkIn(const PictureSurface& s, QRect area) {
+    int ink = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ink += s.pointColor(x, y) != s.backColor;
+    return ink;
+}
+
+/// One column of the table as it must read: its x, the shift and the text of its y.
+struct TableColumn {
+    int x;
+    int shift;
+    const char* y;
+};
+
+/// The table as it must look once every column of `columns` was printed, drawn on a fresh
+/// surface of the same kind as `table`: x texts at (column, 25), y texts shifted at (column, 70).
+inline QImage expectedTable(const PictureSurface& table, const OverlapScenario& scenario,
+                            const std::vector<TableColumn>& columns, double valuePoints) {
+    PictureSurface expected(table.width(), table.height(), table.devicePixelRatio(),
+                            table.backColor);
+    expected.fontBold = true;
+    for (const auto& c : columns) {
+        const int column = scenario.tableColumn(c.x);
+        expected.fontSize = 14.25;
+        expected.currentX = column;
+        expected.currentY = 25;
+        expected.print(QString::number(c.x).prepend(u' '));
+        expected.fontSize = valuePoints;
+        expected.currentX = column + c.shift;
+        expected.currentY = 70;
+        expected.print(QString::fromLatin1(c.y));
+    }
+    return expected.image();
+}
+
+/// The enabled states of 進む, 戻る, 初期画面, 自動 and ストップ, as a string of 0 and 1.
+inline std::string buttonStates(const ButtonStates& b) {
+    std::string s;
+    for (bool enabled : {b.susumu, b.modoru, b.syokigamen, b.jidou, b.tomeru})
+        s += enabled ? '1' : '0';
+    return s;
+}
+
+/// A lesson on its own board, graph and table, of the sizes and colours of the window's, at a
+/// device pixel ratio; it starts as the load handler leaves it, after the reset.
 class LessonDriver {
 public:
     explicit LessonDriver(std::unique_ptr<OverlapScenario> scenario, double ratio = 1.0)
-        : window(std::move(scenario), ratio) {
-        window.clock = &clock;
-        window.load();
-        window.show();
+        : model(std::move(scenario)),
+          board(model.scenario().layout().boardWidth, boardHeight, ratio, boardBack),
+          graph(graphWidth, graphHeight, ratio, graphBack),
+          table(tableWidth, tableHeight, ratio, tableBack) {
+        prepareBoard(board);
+        model.setClock(clock);
+        model.reset(surfaces());
     }
 
-    void click(QAbstractButton* button) {
-        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, 6));
-    }
-    void click(QAbstractButton& button) { click(&button); }
+    OverlapSurfaces surfaces() { return {board, graph, table}; }
+    const OverlapScenario& scenario() const { return model.scenario(); }
+
     void forward(int steps) {
         for (int i = 0; i < steps; ++i)
-            click(window.susumu);
+            model.stepForward(surfaces());
     }
     void back(int steps) {
         for (int i = 0; i < steps; ++i)
-            click(window.modoru);
+            model.stepBack(surfaces());
     }
-    /// Moves to a position of the board with clicks on "進む" from the start.
+    void reset() { model.reset(surfaces()); }
+    void autoPlay() { model.autoPlay(surfaces()); }
+    void showGrid(bool shown) { model.setGridShown(shown, surfaces()); }
+    void showGraph(bool shown) { model.setGraphShown(shown, graph); }
+    void showTable(bool shown) { model.setTableShown(shown, table); }
+    void choose(int quantity) { model.chooseQuantity(quantity, surfaces()); }
+    /// Moves to a position of the board with steps forward from the start.
     void goTo(int movingX) {
-        click(window.syokigamen);
-        forward((movingX - window.scenarioInUse().startPosition()) /
-                window.scenarioInUse().stepSize());
+        reset();
+        forward((movingX - scenario().startPosition()) / scenario().stepSize());
     }
-    Color board(int x, int y) const { return window.kokuban->surface.pointColor(x, y); }
-    /// Types a speed into 表示速度 in place of its text.
-    void typeSpeed(const QString& text) { typeInPlace(*window.combo1->lineEdit(), text); }
-
-    /// The number of pixels of a surface's area that differ from its background.
-    static int inkIn(const PictureSurface& s, QRect area) {
-        int ink = 0;
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            for (int x = area.left(); x <= area.right(); ++x)
-                ink += s.pointColor(x, y) != s.backColor;
-        return ink;
-    }
-
-    /// The enabled states of 進む, 戻る, 初期画面, 自動 and ストップ, as a string of 0 and 1.
-    std::string buttonStates() const {
-        std::string s;
-        for (auto* b :
-             {window.susumu, window.modoru, window.syokigamen, window.jidou, window.tomeru})
-            s += b->isEnabled() ? '1' : '0';
-        return s;
-    }
-
-    /// One column of the table as it must read: its x, the shift and the text of its y.
-    struct Column {
-        int x;
-        int shift;
-        const char* y;
-    };
-
-    /// The table as it must look once every column of `columns` was printed, drawn on a
-    /// fresh surface of the same kind: x texts at (column, 25), y texts shifted at (column, 70).
-    QImage expectedTable(const std::vector<Column>& columns, double valuePoints) const {
-        const PictureSurface& table = window.hyo->surface;
-        PictureSurface expected(table.width(), table.height(), table.devicePixelRatio(),
-                                table.backColor);
-        expected.fontBold = true;
-        for (const auto& c : columns) {
-            const int column = window.scenarioInUse().tableColumn(c.x);
-            expected.fontSize = 14.25;
-            expected.currentX = column;
-            expected.currentY = 25;
-            expected.print(QString::number(c.x).prepend(u' '));
-            expected.fontSize = valuePoints;
-            expected.currentX = column + c.shift;
-            expected.currentY = 70;
-            expected.print(QString::fromLatin1(c.y));
-        }
-        return expected.image();
+    Color boardAt(int x, int y) const { return board.pointColor(x, y); }
+    std::string buttonStates() const { return overlap::buttonStates(model.buttons()); }
+    QImage expectedTable(const std::vector<TableColumn>& columns, double valuePoints) const {
+        return overlap::expectedTable(table, scenario(), columns, valuePoints);
     }
 
     /// Runs auto-play at the fastest speed from the start to the end, in fake time.
     void playToTheEnd() {
-        window.combo1->setText(QStringLiteral("01"));
+        model.setSpeedText(QStringLiteral("01"));
         clock.stepPerPump = 7;
-        click(window.syokigamen);
-        click(window.jidou);
+        reset();
+        autoPlay();
     }
 
     FakeEventClock clock;
-    OverlapWindow window;
+    OverlapLesson model;
+    PictureSurface board;
+    PictureSurface graph;
+    PictureSurface table;
 };
 
 } // namespace lessons::overlap

@@ -1,8 +1,8 @@
 #include "table_texts_test.h"
 
 #include "layout_clearance.h"
-#include "lesson_driver.h"
 #include "numbers.h"
+#include "window_driver.h"
 
 namespace lessons::overlap {
 
@@ -38,14 +38,15 @@ struct TableLayout {
     }
 };
 
-TableLayout tableLayout(const OverlapWindow& window, int quantity) {
-    const OverlapScenario& scenario = window.scenarioInUse();
-    const PictureSurface& surface = window.hyo->surface;
+TableLayout tableLayout(const WindowDriver& driver, int quantity) {
+    const OverlapScenario& scenario = driver.scenario();
+    const OverlapWindow& window = driver.window;
+    const PictureSurface& surface = driver.c.hyo.surface;
     TableLayout table;
-    table.frame = {frameLine(QStringLiteral("Line2"), *window.line2),
-                   frameLine(QStringLiteral("Line3"), *window.line3),
-                   frameLabel(QStringLiteral("Label5"), *window.label5),
-                   frameLabel(QStringLiteral("Label7"), *window.label7)};
+    table.frame = {frameLine(QStringLiteral("Line2"), window.line2()),
+                   frameLine(QStringLiteral("Line3"), window.line3()),
+                   frameLabel(QStringLiteral("Label5"), window.label5()),
+                   frameLabel(QStringLiteral("Label7"), window.label7())};
     table.yPoints = scenario.tableValuePoints().value_or(tablePoints);
     const double xPointsLater = scenario.tablePointsAfterValue().value_or(tablePoints);
     for (int x = 0; x <= lastWholeX(scenario); ++x) {
@@ -66,16 +67,16 @@ TableLayout tableLayout(const OverlapWindow& window, int quantity) {
 
 TEST_P(TableTexts, StayClearOfEachOtherAndOfTheTableFrame) {
     for (double ratio : {1.0, 1.5, 2.0}) {
-        LessonDriver lesson(GetParam()(), ratio);
-        const PictureSurface& s = lesson.window.hyo->surface;
+        WindowDriver lesson(GetParam()(), ratio);
+        const PictureSurface& s = lesson.c.hyo.surface;
         for (int quantity = 0; quantity < 3; ++quantity) {
-            const TableLayout table = tableLayout(lesson.window, quantity);
+            const TableLayout table = tableLayout(lesson, quantity);
             EXPECT_EQ(collisions(table.all(), QSizeF(s.width(), s.height())), "")
                 << "quantity " << quantity << ", ratio " << ratio;
             EXPECT_EQ(crowded(table.yRow, rowGap(table.yPoints)), "")
                 << "quantity " << quantity << ", ratio " << ratio;
         }
-        EXPECT_EQ(crowded(tableLayout(lesson.window, 0).xRow, rowGap(tablePoints)), "")
+        EXPECT_EQ(crowded(tableLayout(lesson, 0).xRow, rowGap(tablePoints)), "")
             << "ratio " << ratio;
     }
 }
@@ -84,21 +85,21 @@ TEST_P(TableTexts, StayClearOfEachOtherAndOfTheTableFrame) {
 // one of its texts, and each text's glyphs fill its area.
 TEST_P(TableTexts, ArePrintedWhereTheirLayoutSays) {
     for (double ratio : {1.0, 1.5, 2.0}) {
-        LessonDriver lesson(GetParam()(), ratio);
-        auto& w = lesson.window;
+        WindowDriver lesson(GetParam()(), ratio);
+        auto& w = lesson.c;
         lesson.click(w.check3);
         for (int quantity = 0; quantity < 3; ++quantity) {
-            lesson.click(w.option1[quantity]);
+            lesson.click(w.option1[std::size_t(quantity)]);
             lesson.playToTheEnd();
-            const TableLayout table = tableLayout(w, quantity);
+            const TableLayout table = tableLayout(lesson, quantity);
             std::vector<QRectF> texts;
             for (const auto* row : {&table.xRow, &table.yRow})
                 for (const LayoutItem& item : *row) {
                     texts.push_back(item.area);
-                    EXPECT_TRUE(paintedIn(w.hyo->surface, item.area, paletteColor(0)))
+                    EXPECT_TRUE(paintedIn(w.hyo.surface, item.area, paletteColor(0)))
                         << item.name << ", quantity " << quantity << ", ratio " << ratio;
                 }
-            const auto stray = strayPixel(w.hyo->surface, texts, paletteColor(0));
+            const auto stray = strayPixel(w.hyo.surface, texts, paletteColor(0));
             EXPECT_FALSE(stray) << "quantity " << quantity << ", ratio " << ratio
                                 << ": a printed pixel outside every text at device pixel "
                                 << stray->x() << ", " << stray->y();

@@ -1,5 +1,6 @@
 // What the board of the trapezoid lesson shows at each position: colours, labels, Line5.
 #include "lesson_driver.h"
+#include "pixels.h"
 #include "trapezoid_scenario.h"
 
 #include <gtest/gtest.h>
@@ -50,48 +51,12 @@ TEST_P(SlideBoard, ColoursEveryRegionOfThePhase) {
     for (const auto& c : boardCases) {
         lesson.goTo(54 + int(c.seconds * 22));
         for (const auto& p : c.probes)
-            EXPECT_EQ(ShownColor{lesson.board(p.x, p.y)}, ShownColor{p.expected})
+            EXPECT_EQ(ShownColor{lesson.boardAt(p.x, p.y)}, ShownColor{p.expected})
                 << "x = " << c.seconds << " at (" << p.x << ", " << p.y << ")";
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ratios, SlideBoard, testing::Values(1.0, 2.0));
-
-TEST(SlideBoard, StartsWithTheFiguresTouchingAtB) {
-    LessonDriver lesson(trapezoid());
-    auto& w = lesson.window;
-    EXPECT_EQ(w.text1->text(), QStringLiteral("0.0"));
-    EXPECT_EQ(lesson.buttonStates(), "11110");
-    EXPECT_EQ(w.check1->value() + w.check2->value() + w.check3->value(), 0);
-    EXPECT_EQ(w.option1.selected(), 0);
-    EXPECT_EQ(w.option4.selected(), 0);
-    EXPECT_EQ(w.size(), QSize(655, 495)) << "neither the graph nor the table is in view";
-    EXPECT_GT(w.gamen->outer().x(), w.width() - 1);
-    EXPECT_GT(w.frame1->y(), w.height() - 1);
-    const std::pair<double, double> places[] = {{220, 60},  {220, 223}, {396, 223},
-                                                {396, 60},  {36, 90},   {36, 193},
-                                                {221, 223}, {467, 320}, {496, 320}};
-    for (int i = 0; i < 9; ++i) {
-        EXPECT_EQ(w.label4[i]->left(), places[i].first) << char('A' + i);
-        EXPECT_EQ(w.label4[i]->top(), places[i].second) << char('A' + i);
-    }
-    EXPECT_EQ(w.label4[4]->foreColor(), white);
-    EXPECT_EQ(w.label4[7]->foreColor(), black);
-    EXPECT_GT(w.label4[7]->top(), w.kokuban->height()) << "H is out of sight";
-    EXPECT_EQ(w.line5->x1(), 230);
-    EXPECT_EQ(w.line5->x2(), 230);
-    EXPECT_EQ(w.line5->y1(), 220);
-    // Line ℓ lies on the figures' base, pixel row 220 of the board.
-    EXPECT_EQ(w.line1->y1(), 220);
-    EXPECT_EQ(lesson.board(140, 220), white);
-    EXPECT_EQ(lesson.board(300, 220), white);
-    auto* scenario = dynamic_cast<const TrapezoidScenario*>(&w.scenarioInUse());
-    ASSERT_NE(scenario, nullptr);
-    EXPECT_EQ(scenario->label8->left(), 10);
-    EXPECT_EQ(scenario->label10->top(), 50);
-    EXPECT_EQ(scenario->label9[1]->left(), 300);
-    EXPECT_EQ(scenario->label9[0]->text(), QString::fromUtf16(u"８cm"));
-}
+INSTANTIATE_TEST_SUITE_P(Ratios, SlideBoard, testing::Values(1.0, 1.5, 2.0));
 
 struct LabelCase {
     double seconds;
@@ -108,66 +73,51 @@ TEST(SlideBoard, MovesTheLabelsOfTheMovingFigureAndTheCrossings) {
         {17, 467, 320, 496, 320, white},
     };
     LessonDriver lesson(trapezoid());
-    auto& w = lesson.window;
+    const auto& labels = lesson.model.labels().vertices;
     for (const auto& c : cases) {
         lesson.goTo(54 + int(c.seconds * 22));
-        const int movingX = w.movingX;
-        EXPECT_EQ(w.label4[7]->left(), c.hLeft) << c.seconds;
-        EXPECT_EQ(w.label4[7]->top(), c.hTop) << c.seconds;
-        EXPECT_EQ(w.label4[8]->left(), c.iLeft) << c.seconds;
-        EXPECT_EQ(w.label4[8]->top(), c.iTop) << c.seconds;
-        EXPECT_EQ(w.label4[4]->foreColor(), c.ef) << c.seconds;
-        EXPECT_EQ(w.label4[5]->foreColor(), c.ef) << c.seconds;
-        EXPECT_EQ(w.label4[4]->left(), movingX - 18);
-        EXPECT_EQ(w.label4[4]->top(), 90);
-        EXPECT_EQ(w.label4[5]->top(), 193);
-        EXPECT_EQ(w.label4[6]->left(), movingX + 176 - 10) << "G after a step forward";
-        EXPECT_EQ(w.line5->x1(), movingX + 176);
-        EXPECT_EQ(w.line5->x2(), 230);
+        const int movingX = lesson.model.movingX();
+        EXPECT_EQ(labels[7].left, c.hLeft) << c.seconds;
+        EXPECT_EQ(labels[7].top, c.hTop) << c.seconds;
+        EXPECT_EQ(labels[8].left, c.iLeft) << c.seconds;
+        EXPECT_EQ(labels[8].top, c.iTop) << c.seconds;
+        EXPECT_EQ(labels[4].fore, c.ef) << c.seconds;
+        EXPECT_EQ(labels[5].fore, c.ef) << c.seconds;
+        EXPECT_EQ(labels[4].left, movingX - 18);
+        EXPECT_EQ(labels[4].top, 90);
+        EXPECT_EQ(labels[5].top, 193);
+        EXPECT_EQ(labels[6].left, movingX + 176 - 10) << "G after a step forward";
+        EXPECT_EQ(lesson.model.line5().x1, movingX + 176);
+        EXPECT_EQ(lesson.model.line5().x2, 230);
     }
     lesson.goTo(76);
     lesson.back(1);
-    EXPECT_EQ(w.label4[6]->left(), 65 + 176 - 9) << "G one pixel further right after a step back";
+    EXPECT_EQ(labels[6].left, 65 + 176 - 9) << "G one pixel further right after a step back";
 }
 
 TEST(SlideBoard, TheGridLiesOverTheRegionsWhileTicked) {
     LessonDriver lesson(trapezoid());
-    auto& w = lesson.window;
-    lesson.click(w.check1);
+    const OverlapLesson& l = lesson.model;
+    lesson.showGrid(true);
     // Vertical lines at x = 10, 32, ... 604 and horizontal ones 1 cm apart above ℓ.
-    EXPECT_EQ(lesson.board(76, 150), black) << "over the light cyan trapezoid";
-    EXPECT_EQ(lesson.board(32, 150), black);
-    EXPECT_EQ(lesson.board(150, 198), black);
-    EXPECT_EQ(lesson.board(150, 221), white) << "no grid line on ℓ";
+    EXPECT_EQ(lesson.boardAt(76, 150), black) << "over the light cyan trapezoid";
+    EXPECT_EQ(lesson.boardAt(32, 150), black);
+    EXPECT_EQ(lesson.boardAt(150, 198), black);
+    EXPECT_EQ(lesson.boardAt(150, 221), white) << "no grid line on ℓ";
     lesson.forward(3);
-    EXPECT_EQ(lesson.board(76, 150), black) << "every step draws it again";
-    lesson.click(w.check1);
-    EXPECT_EQ(w.movingX, 54 + 33) << "unticking repaints where the lesson is";
-    EXPECT_EQ(lesson.board(98, 150), cyan);
-    lesson.click(w.syokigamen);
-    lesson.click(w.check1);
-    lesson.click(w.check1);
-    EXPECT_EQ(w.movingX, 54) << "unticking at the start stays at the start";
-    EXPECT_EQ(w.text1->text(), QStringLiteral(" 0.0"));
-    EXPECT_EQ(lesson.board(76, 150), cyan);
-    lesson.click(w.check1);
-    lesson.click(w.syokigamen);
-    EXPECT_EQ(lesson.board(76, 150), black) << "the reset draws the grid while ticked";
-}
-
-TEST(SlideBoard, OverlaysShowAboveTheBoardInTheWindow) {
-    LessonDriver lesson(trapezoid());
-    auto& w = lesson.window;
-    lesson.goTo(65);
-    const QImage seen = w.kokuban->snapshot();
-    EXPECT_EQ(colorAt(seen, 400, 220), white) << "line ℓ";
-    // Line5 runs along BG on ℓ, dark blue, from B (230) to G (241).
-    EXPECT_EQ(colorAt(seen, 236, 220), Color(0xC00000));
-    int stroke = 0;
-    for (int y = 224; y < 224 + 33; ++y)
-        for (int x = 16; x < 16 + 23; ++x)
-            stroke += colorAt(seen, x, y) == white && y != 220;
-    EXPECT_GT(stroke, 25) << "the picture of the script ℓ";
+    EXPECT_EQ(lesson.boardAt(76, 150), black) << "every step draws it again";
+    lesson.showGrid(false);
+    EXPECT_EQ(l.movingX(), 54 + 33) << "unticking repaints where the lesson is";
+    EXPECT_EQ(lesson.boardAt(98, 150), cyan);
+    lesson.reset();
+    lesson.showGrid(true);
+    lesson.showGrid(false);
+    EXPECT_EQ(l.movingX(), 54) << "unticking at the start stays at the start";
+    EXPECT_EQ(l.text1(), QStringLiteral(" 0.0"));
+    EXPECT_EQ(lesson.boardAt(76, 150), cyan);
+    lesson.showGrid(true);
+    lesson.reset();
+    EXPECT_EQ(lesson.boardAt(76, 150), black) << "the reset draws the grid while ticked";
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 // The x box and the speed list of the sliding lessons show their whole text: a text wider than
 // its box is drawn smaller, never with its first characters scrolled away.
-#include "lesson_driver.h"
 #include "shown_text.h"
 #include "trapezoid_scenario.h"
 #include "typing.h"
+#include "window_driver.h"
 
 #include <gtest/gtest.h>
 
@@ -30,9 +30,9 @@ class SlideBoxText : public ::testing::TestWithParam<BoxText> {};
 // Text1, which only the steps write, gets its texts by code; the speed is typed.
 TEST_P(SlideBoxText, ShowsWholeAtEveryRatioInTheLargestSizeThatFits) {
     const BoxText& c = GetParam();
-    LessonDriver lesson(std::make_unique<TrapezoidScenario>());
-    auto& w = lesson.window;
-    QLineEdit* box = c.speed ? w.combo1->lineEdit() : w.text1;
+    WindowDriver lesson(std::make_unique<TrapezoidScenario>());
+    auto& w = lesson.c;
+    QLineEdit* box = c.speed ? w.combo1.lineEdit() : &w.text1;
     const QRect place = box->geometry();
     const QString text = QString::fromLatin1(c.text);
     if (c.speed)

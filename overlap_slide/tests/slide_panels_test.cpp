@@ -1,6 +1,7 @@
 // The graph panel, the value table and the quantity choice of the trapezoid lesson.
 #include "lesson_driver.h"
-#include "table_texts_test.h"
+#include "lesson_pictures_test.h"
+#include "slide_panel_probes.h"
 #include "trapezoid_scenario.h"
 
 #include <gtest/gtest.h>
@@ -16,174 +17,62 @@ std::unique_ptr<OverlapScenario> trapezoid() {
     return std::make_unique<TrapezoidScenario>();
 }
 
-// The area of the table around the column of a whole x: its x text, or its y text.
-QRect xCell(int x) {
-    return QRect(40 + 33 * x - 2, 25, 30, 22);
-}
-QRect yCell(int x) {
-    return QRect(40 + 33 * x - 12, 70, 32, 20);
-}
-
-// How many pixels of a colour lie within 3 pixels of a point: the curve is 2 pixels wide and
-// the frame's grid lines are drawn again over it.
-int near(const PictureSurface& s, double x, double y, Color colour) {
-    int count = 0;
-    for (int dy = -3; dy <= 3; ++dy)
-        for (int dx = -3; dx <= 3; ++dx)
-            count += s.pointColor(int(x) + dx, int(y) + dy) == colour;
-    return count;
-}
-
-TEST(SlideTable, PrintsAColumnAtEveryWholeXAndABackStepErasesIt) {
-    LessonDriver lesson(trapezoid());
-    auto& w = lesson.window;
-    const PictureSurface& table = w.hyo->surface;
-    lesson.click(w.check3);
-    EXPECT_EQ(w.size(), QSize(655, 690));
-    EXPECT_GT(lesson.inkIn(table, xCell(0)), 10) << "the column of x = 0";
-    EXPECT_GT(lesson.inkIn(table, yCell(0)), 10);
-    lesson.forward(1);
-    EXPECT_EQ(lesson.inkIn(table, xCell(1)) + lesson.inkIn(table, yCell(1)), 0) << "x = 0.5";
-    lesson.forward(1);
-    EXPECT_GT(lesson.inkIn(table, xCell(1)), 5);
-    EXPECT_GT(lesson.inkIn(table, yCell(1)), 5);
-    lesson.back(1);
-    EXPECT_EQ(lesson.inkIn(table, xCell(1)) + lesson.inkIn(table, yCell(1)), 0)
-        << "the back step from x = 1 erases its column completely";
-    EXPECT_GT(lesson.inkIn(table, xCell(0)), 10) << "and leaves the column of x = 0";
-    lesson.back(1);
-    lesson.back(1);
-    EXPECT_GT(lesson.inkIn(table, xCell(0)), 10) << "a back step at x = 0 erases nothing";
-    lesson.click(w.check3);
-    EXPECT_EQ(w.size(), QSize(655, 495));
-}
-
-TEST(SlideTable, KeepsItsColumnsWhenTheWindowIsCoveredAndShownAgain) {
-    LessonDriver lesson(trapezoid());
-    auto& w = lesson.window;
-    lesson.click(w.check3);
-    lesson.forward(4);
-    w.hide();
-    w.show();
-    const QImage seen = w.hyo->snapshot();
-    int ink = 0;
-    for (int x : {0, 1, 2})
-        for (int y = 25; y < 45; ++y)
-            for (int px = 40 + 33 * x; px < 40 + 33 * x + 20; ++px)
-                ink += colorAt(seen, px, y) == black;
-    EXPECT_GT(ink, 30);
-}
-
-TEST(SlideGraph, DrawsBlackAndRedSegmentsAndKeepsThePenOnWholePixels) {
-    LessonDriver lesson(trapezoid());
-    auto& w = lesson.window;
-    lesson.click(w.check2);
-    EXPECT_EQ(w.size(), QSize(1002, 495));
-    lesson.forward(1);
-    EXPECT_EQ(w.plotX, 42.5);
-    EXPECT_EQ(w.plotY, 379) << "379.0625 is kept as a whole pixel";
-    lesson.forward(11);
-    // x = 6: the overlap is 18 cm², at (125, 245).
-    EXPECT_EQ(w.plotX, 125);
-    EXPECT_EQ(w.plotY, 245);
-    const PictureSurface& graph = w.gamen->surface;
-    EXPECT_GT(near(graph, 102.5, 304, black), 3) << "x = 4.5 lies on a parabola piece";
-    lesson.forward(1);
-    // The segment from x = 6 to 6.5 belongs to the straight piece: red.
-    int reds = 0, blacks = 0;
-    for (int y = 230; y <= 244; ++y)
-        for (int x = 127; x <= 130; ++x) {
-            reds += graph.pointColor(x, y) == red;
-            blacks += graph.pointColor(x, y) == black;
-        }
-    EXPECT_GT(reds, 3);
-    EXPECT_EQ(blacks, 0);
-    lesson.back(1);
-    int left = 0;
-    for (int y = 230; y <= 240; ++y)
-        for (int x = 127; x <= 130; ++x)
-            left += graph.pointColor(x, y) == red;
-    EXPECT_EQ(left, 0) << "a step back erases the last segment";
-    EXPECT_GT(near(graph, 102.5, 304, black), 3);
-}
-
 TEST(SlideGraph, ThePenFollowsWhileHiddenAndTheFrameIsRedrawnOverErasures) {
     LessonDriver lesson(trapezoid());
-    auto& w = lesson.window;
     lesson.forward(8);
-    EXPECT_EQ(w.plotX, 35 + 15 * 4);
-    lesson.click(w.check2);
-    const PictureSurface& graph = w.gamen->surface;
+    EXPECT_EQ(lesson.model.plotX(), 35 + 15 * 4);
+    lesson.showGraph(true);
+    const PictureSurface& graph = lesson.graph;
     EXPECT_EQ(graph.pointColor(35, 300), paletteColor(2)) << "the frame's vertical grid line";
     EXPECT_EQ(graph.pointColor(72, 312), graphBack) << "an empty frame";
     lesson.forward(1);
     EXPECT_GT(near(graph, 98, 313, black), 3) << "the next step draws from the current pen";
     // At the start a step back erases the dot at the start point; the grid comes back.
-    lesson.click(w.syokigamen);
+    lesson.reset();
     lesson.back(1);
     EXPECT_EQ(graph.pointColor(35, 380), paletteColor(2));
 }
 
-TEST(SlideQuantity, EitherFrameRestartsTheLessonWithBothPanelsCleared) {
-    LessonDriver lesson(trapezoid());
-    auto& w = lesson.window;
-    lesson.click(w.check2);
-    lesson.click(w.check3);
-    lesson.forward(4);
-    lesson.click(w.option4[1]);
-    EXPECT_EQ(w.option1.selected(), 1);
-    EXPECT_EQ(w.option4.selected(), 1);
-    EXPECT_EQ(w.text1->text(), QStringLiteral("0.0"));
-    EXPECT_EQ(w.plotY, 155);
-    EXPECT_EQ(lesson.inkIn(w.hyo->surface, xCell(2)), 0) << "the table is cleared";
-    EXPECT_GT(lesson.inkIn(w.hyo->surface, yCell(0)), 5) << "and shows the column of x = 0";
-    EXPECT_EQ(w.gamen->surface.pointColor(67, 312), graphBack);
-    lesson.click(w.option1[2]);
-    EXPECT_EQ(w.option4.selected(), 2);
-    EXPECT_EQ(w.plotY, 20);
-}
-
 TEST(SlideQuantity, AChangeDuringAutoPlayRestartsTheRunWithTheStopEnabled) {
     LessonDriver lesson(trapezoid());
-    auto& w = lesson.window;
-    lesson.click(w.check2);
-    lesson.click(w.check3);
-    w.combo1->setText(QStringLiteral("01"));
+    const OverlapLesson& l = lesson.model;
+    lesson.showGraph(true);
+    lesson.showTable(true);
+    lesson.model.setSpeedText(QStringLiteral("01"));
     lesson.clock.stepPerPump = 5;
     std::string states;
     int positionBefore = 0;
     lesson.clock.duringPump = [&](int pump) {
         if (pump != 40) return;
-        positionBefore = w.movingX;
-        lesson.click(w.option1[2]);
+        positionBefore = l.movingX();
+        lesson.choose(2);
         states = lesson.buttonStates();
     };
-    lesson.click(w.jidou);
+    lesson.autoPlay();
     EXPECT_GT(positionBefore, 54);
     EXPECT_EQ(states, "00001")
         << "the reset disabled ストップ; the option handler enables it again";
-    EXPECT_EQ(w.movingX, 428) << "the run goes on from x = 0 to the end";
+    EXPECT_EQ(l.movingX(), 428) << "the run goes on from x = 0 to the end";
     EXPECT_EQ(lesson.buttonStates(), "11110");
     // The whole curve of quantity 2 from x = 0 (48 cm²) to 17, and its table.
-    const PictureSurface& graph = w.gamen->surface;
+    const PictureSurface& graph = lesson.graph;
     EXPECT_GT(near(graph, 42, 21, black), 3) << "x = 0.5: 47.875 cm²";
     EXPECT_GT(near(graph, 282, 20, red), 3) << "x = 16.5: 48 cm² on a straight piece";
     for (int x = 0; x <= 17; ++x)
-        EXPECT_GT(lesson.inkIn(w.hyo->surface, yCell(x)), 5) << x;
+        EXPECT_GT(inkIn(lesson.table, yCell(x)), 5) << x;
 }
 
 TEST(SlideFullRun, AtTheFastestSpeedLeavesBoardGraphAndTableComplete) {
     LessonDriver lesson(trapezoid());
-    auto& w = lesson.window;
-    lesson.click(w.check2);
-    lesson.click(w.check3);
-    w.combo1->setText(QStringLiteral("01"));
+    lesson.showGraph(true);
+    lesson.showTable(true);
+    lesson.model.setSpeedText(QStringLiteral("01"));
     lesson.clock.stepPerPump = 7;
-    lesson.click(w.jidou);
-    EXPECT_EQ(w.text1->text(), QStringLiteral(" 17.0"));
+    lesson.autoPlay();
+    EXPECT_EQ(lesson.model.text1(), QStringLiteral(" 17.0"));
     EXPECT_EQ(lesson.clock.waits().size(), 35u);
-    EXPECT_EQ(lesson.board(450, 200), Color(0xFFFF00));
-    const PictureSurface& graph = w.gamen->surface;
+    EXPECT_EQ(lesson.boardAt(450, 200), Color(0xFFFF00));
+    const PictureSurface& graph = lesson.graph;
     // Overlap areas: 8 at x = 4, 24 at x = 7 (straight), 28 at x = 10, 0 from x = 16.
     EXPECT_GT(near(graph, 102.5, 304, black), 3) << "x = 4.5";
     EXPECT_GT(near(graph, 147.5, 177.5, red), 3) << "x = 7.5";
@@ -191,21 +80,17 @@ TEST(SlideFullRun, AtTheFastestSpeedLeavesBoardGraphAndTableComplete) {
     EXPECT_GT(near(graph, 282.5, 379, red), 1) << "x = 16.5";
     EXPECT_EQ(near(graph, 147.5, 177.5, black), 0);
     for (int x = 0; x <= 17; ++x) {
-        EXPECT_GT(lesson.inkIn(w.hyo->surface, xCell(x)), 5) << x;
-        EXPECT_GT(lesson.inkIn(w.hyo->surface, yCell(x)), 5) << x;
+        EXPECT_GT(inkIn(lesson.table, xCell(x)), 5) << x;
+        EXPECT_GT(inkIn(lesson.table, yCell(x)), 5) << x;
     }
 }
 
-} // namespace
-
-namespace {
-
 struct TableCase {
     int quantity;
-    std::vector<LessonDriver::Column> columns;
+    std::vector<TableColumn> columns;
 };
 
-// The table's texts and places of each quantity after a whole run.
+// The table's texts and places of each quantity after a whole run, at every device pixel ratio.
 TEST(SlideTable, ReadsTheAreaOfEachQuantityAtEveryWholeSecond) {
     const TableCase cases[] = {
         {0,
@@ -266,17 +151,19 @@ TEST(SlideTable, ReadsTheAreaOfEachQuantityAtEveryWholeSecond) {
           {16, 0, " 48"},
           {17, 0, " 48"}}},
     };
-    LessonDriver lesson(trapezoid());
-    auto& w = lesson.window;
-    lesson.click(w.check3);
-    for (const auto& c : cases) {
-        lesson.click(w.option1[c.quantity]);
-        lesson.playToTheEnd();
-        EXPECT_EQ(w.hyo->surface.image(), lesson.expectedTable(c.columns, 12))
-            << "quantity " << c.quantity;
+    for (double ratio : {1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(ratio);
+        LessonDriver lesson(trapezoid(), ratio);
+        lesson.showTable(true);
+        for (const auto& c : cases) {
+            lesson.choose(c.quantity);
+            lesson.playToTheEnd();
+            EXPECT_EQ(lesson.table.image(), lesson.expectedTable(c.columns, 12))
+                << "quantity " << c.quantity;
+        }
     }
 }
 
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(Trapezoid, TableTexts, testing::Values(&trapezoid));
+INSTANTIATE_TEST_SUITE_P(Trapezoid, LessonPictures, testing::Values(&trapezoid));

@@ -1,14 +1,14 @@
-// The graph panel: the frame, and the curve that grows and shrinks by one segment a step.
-#include "color.h"
+#include "overlap_graph_drawing.h"
+
 #include "numbers.h"
-#include "overlap_window.h"
 
 namespace lessons::overlap {
 
 namespace {
 
-constexpr double originX = 35;
-constexpr double originY = 380;
+// The surface keeps its default font, in which "(cm  )" at (2, 10) leaves room for the "2"
+// printed at (22, 6).
+constexpr double framePoints = 9;
 
 void printAt(PictureSurface& s, double x, double y, const QString& text) {
     s.currentX = x;
@@ -18,24 +18,24 @@ void printAt(PictureSurface& s, double x, double y, const QString& text) {
 
 } // namespace
 
-void OverlapWindow::drawGraphFrame(bool keepDrawing) {
-    PictureSurface& s = gamen->surface;
-    const GraphScale& scale = scenario->graphScale();
+void drawGraphFrame(PictureSurface& s, const GraphScale& scale, bool keepDrawing) {
     s.drawWidth = 1;
     if (!keepDrawing) s.cls();
     const Color grid = paletteColor(2);
     for (int i = 0; i < scale.horizontalLines; ++i) {
-        const double y = originY - scale.lineStep * i;
+        const double y = graphOriginY - scale.lineStep * i;
         s.line(lineStartGiven | lineColor, 35, y, 325, y, grid);
     }
     for (int i = 0; i < scale.verticalLines; ++i) {
-        const double x = originX + scale.lineStep * i;
+        const double x = graphOriginX + scale.lineStep * i;
         s.line(lineStartGiven | lineColor, x, 380, x, 10, grid);
     }
     s.line(lineStartGiven | lineColor, 34, 381, 325, 381, grid);
     s.line(lineStartGiven | lineColor, 34, 380, 34, 10, grid);
 
     s.foreColor = paletteColor(0);
+    s.fontSize = framePoints;
+    s.fontBold = false;
     for (int i = 1; i <= scale.xTexts; ++i)
         printAt(s, 29 + scale.xTextStep * i - (i > 4 ? 3 : 0), 385, numberText(2 * i));
     printAt(s, 300, 385, scale.unit);
@@ -46,20 +46,22 @@ void OverlapWindow::drawGraphFrame(bool keepDrawing) {
     printAt(s, 22, 6, QStringLiteral("2"));
 }
 
-void OverlapWindow::plotGraphStep(bool erase) {
-    PictureSurface& s = gamen->surface;
-    const GraphScale& scale = scenario->graphScale();
-    s.foreColor = erase ? graphBack : paletteColor(0);
+void drawGraphSegment(PictureSurface& s, const GraphSegment& segment) {
+    s.foreColor = segment.colour;
     s.drawWidth = 2;
-    const double x = shownX();
-    const Area area = scenario->area(quantity(), x);
-    const double newX = originX + scale.xScale * x;
-    const double newY = originY - scale.yScale * area.y;
-    if (!erase && area.straight) s.foreColor = paletteColor(12);
-    if (check2->value() == 1) s.line(lineStartGiven, plotX, plotY, newX, newY);
-    plotX = newX;
-    plotY = roundToInt16(newY);
-    drawGraphFrame(true);
+    s.line(lineStartGiven, segment.x1, segment.y1, segment.x2, segment.y2);
+}
+
+void renderGraph(PictureSurface& s, const GraphScale& scale, const GraphPicture& picture) {
+    s.backColor = graphBack;
+    s.cls();
+    // The frame is drawn in fixed colours without blending, so drawing it again over itself
+    // changes nothing: once after the clear and once over each segment gives every picture.
+    if (picture.framed) drawGraphFrame(s, scale, true);
+    for (const GraphSegment& segment : picture.segments) {
+        drawGraphSegment(s, segment);
+        drawGraphFrame(s, scale, true);
+    }
 }
 
 } // namespace lessons::overlap
