@@ -262,8 +262,8 @@ void GraphLesson::text2Change() {
     now.buttons.command6 = true;
 }
 
-void GraphLesson::text1KeyPress(int keyCode) {
-    if (keyCode != enterKey || !now.buttons.command4) return;
+void GraphLesson::text1KeyPress(Qt::Key key) {
+    if (key != Qt::Key_Enter || !now.buttons.command4) return;
     requestFocus(FocusRequest::Target::command4);
     notify();
 }

@@ -100,8 +100,6 @@ struct GraphState {
 /// end of every operation.
 class GraphLesson {
 public:
-    static constexpr int enterKey = 13;
-
     const GraphState& state() const { return now; }
     std::function<void()> changed;
 
@@ -128,7 +126,7 @@ public:
     void setText1(int index, const QString& text);
     void setText2(int index, const QString& text);
     /// A key typed in a box of the two-graphs panel: Enter moves to the draw button.
-    void text1KeyPress(int keyCode);
+    void text1KeyPress(Qt::Key key);
 
 private:
     void notify();

@@ -2,6 +2,7 @@
 
 #include "buttons.h"
 #include "lesson_font.h"
+#include "numbers.h"
 #include "picture_box.h"
 #include "plane_drawing.h"
 #include "program.h"
@@ -134,17 +135,19 @@ void GraphWindow::connectHandlers() {
         command8[std::size_t(i)]->onClick = [this, i] { command8Click(i); };
     for (int i = 0; i < int(text1.size()); ++i) {
         text1[std::size_t(i)]->onChange = [this, i] { text1Change(i); };
-        text1[std::size_t(i)]->onKeyPress = [this](int code) { text1KeyPress(code); };
+        text1[std::size_t(i)]->onKeyPress = [this](Qt::Key key) { text1KeyPress(key); };
     }
     for (int i = 0; i < int(text2.size()); ++i)
         text2[std::size_t(i)]->onChange = [this, i] { text2Change(i); };
-    picture1->onMouseDown = [this](int b, int s, float x, float y) {
-        picture1MouseDown(b, s, x, y);
+    picture1->onMouseDown = [this](auto buttons, auto modifiers, QPointF at) {
+        picture1MouseDown(buttons, modifiers, at);
     };
-    picture1->onMouseMove = [this](int b, int s, float x, float y) {
-        picture1MouseMove(b, s, x, y);
+    picture1->onMouseMove = [this](auto buttons, auto modifiers, QPointF at) {
+        picture1MouseMove(buttons, modifiers, at);
     };
-    picture1->onMouseUp = [this](int b, int s, float x, float y) { picture1MouseUp(b, s, x, y); };
+    picture1->onMouseUp = [this](auto buttons, auto modifiers, QPointF at) {
+        picture1MouseUp(buttons, modifiers, at);
+    };
 }
 
 void GraphWindow::setKeyboardOrder() {
@@ -230,23 +233,24 @@ void GraphWindow::text1Change(int index) {
     graphLesson.setText1(index, text1[std::size_t(index)]->text());
 }
 
-void GraphWindow::text1KeyPress(int keyCode) {
-    graphLesson.text1KeyPress(keyCode);
+void GraphWindow::text1KeyPress(Qt::Key key) {
+    graphLesson.text1KeyPress(key);
 }
 
 void GraphWindow::text2Change(int index) {
     graphLesson.setText2(index, text2[std::size_t(index)]->text());
 }
 
-void GraphWindow::picture1MouseDown(int, int, float x, float y) {
-    graphLesson.mouseDown(x, y);
+// Any button drags; the pointer's place is read in single precision.
+void GraphWindow::picture1MouseDown(Qt::MouseButtons, Qt::KeyboardModifiers, QPointF at) {
+    graphLesson.mouseDown(toSingle(at.x()), toSingle(at.y()));
 }
 
-void GraphWindow::picture1MouseMove(int, int, float x, float y) {
-    graphLesson.mouseMove(x, y, picture1->surface);
+void GraphWindow::picture1MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, QPointF at) {
+    graphLesson.mouseMove(toSingle(at.x()), toSingle(at.y()), picture1->surface);
 }
 
-void GraphWindow::picture1MouseUp(int, int, float, float) {
+void GraphWindow::picture1MouseUp(Qt::MouseButtons, Qt::KeyboardModifiers, QPointF) {
     graphLesson.mouseUp();
 }
 

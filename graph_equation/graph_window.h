@@ -52,11 +52,11 @@ private:
     void command7Click();
     void command8Click(int index);
     void text1Change(int index);
-    void text1KeyPress(int keyCode);
+    void text1KeyPress(Qt::Key key);
     void text2Change(int index);
-    void picture1MouseDown(int button, int shift, float x, float y);
-    void picture1MouseMove(int button, int shift, float x, float y);
-    void picture1MouseUp(int button, int shift, float x, float y);
+    void picture1MouseDown(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPointF at);
+    void picture1MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPointF at);
+    void picture1MouseUp(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPointF at);
 
     GraphLesson graphLesson;
     // What of the lesson's requests the window has carried out.

@@ -265,9 +265,9 @@ void OverlapWindow::showLesson() {
 
 void OverlapWindow::load() {
     setOuterSizeTwips(baseWidth, baseHeight);
-    check1->setValue(0);
-    check2->setValue(0);
-    check3->setValue(0);
+    check1->setChecked(false);
+    check2->setChecked(false);
+    check3->setChecked(false);
     syokigamenClick();
 }
 
@@ -292,17 +292,17 @@ void OverlapWindow::tomeruClick() {
 }
 
 void OverlapWindow::check1Click() {
-    model.setGridShown(check1->value() == 1, surfaces());
+    model.setGridShown(check1->isChecked(), surfaces());
 }
 
 void OverlapWindow::check2Click() {
-    const bool shown = check2->value() == 1;
+    const bool shown = check2->isChecked();
     model.setGraphShown(shown, gamen->surface);
     setOuterSizeTwips(shown ? widthWithGraph : baseWidth, outerHeightTwips());
 }
 
 void OverlapWindow::check3Click() {
-    const bool shown = check3->value() == 1;
+    const bool shown = check3->isChecked();
     setOuterSizeTwips(outerWidthTwips(), shown ? heightWithTable : baseHeight);
     model.setTableShown(shown, hyo->surface);
 }

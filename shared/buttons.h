@@ -34,8 +34,6 @@ class CheckBox : public QCheckBox {
 public:
     CheckBox(QWidget& parent, const QString& caption, const QRect& geometry);
 
-    int value() const { return isChecked() ? 1 : 0; }
-    void setValue(int value) { setChecked(value != 0); }
     void setColors(Color fore, Color back);
 
     std::function<void()> onClick;

@@ -9,22 +9,6 @@ namespace lessons {
 
 namespace {
 
-int buttonOf(Qt::MouseButtons buttons) {
-    int code = 0;
-    if (buttons & Qt::LeftButton) code |= 1;
-    if (buttons & Qt::RightButton) code |= 2;
-    if (buttons & Qt::MiddleButton) code |= 4;
-    return code;
-}
-
-int shiftOf(Qt::KeyboardModifiers modifiers) {
-    int code = 0;
-    if (modifiers & Qt::ShiftModifier) code |= 1;
-    if (modifiers & Qt::ControlModifier) code |= 2;
-    if (modifiers & Qt::AltModifier) code |= 4;
-    return code;
-}
-
 QWidget* hostParent(QWidget& parent, const QRect& geometry, int border) {
     if (border <= 0) return &parent;
     auto* frame = new QFrame(&parent);
@@ -83,21 +67,15 @@ void PictureBox::paintPicture(QPainter& painter, const QRect& area) {
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {
-    if (onMouseDown)
-        onMouseDown(buttonOf(event->button()), shiftOf(event->modifiers()),
-                    float(event->position().x()), float(event->position().y()));
+    if (onMouseDown) onMouseDown(event->button(), event->modifiers(), event->position());
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event) {
-    if (onMouseMove)
-        onMouseMove(buttonOf(event->buttons()), shiftOf(event->modifiers()),
-                    float(event->position().x()), float(event->position().y()));
+    if (onMouseMove) onMouseMove(event->buttons(), event->modifiers(), event->position());
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
-    if (onMouseUp)
-        onMouseUp(buttonOf(event->button()), shiftOf(event->modifiers()),
-                  float(event->position().x()), float(event->position().y()));
+    if (onMouseUp) onMouseUp(event->button(), event->modifiers(), event->position());
 }
 
 } // namespace lessons

@@ -26,7 +26,10 @@ public:
     /// Shows what was drawn at once.
     void refresh();
 
-    using MouseHandler = std::function<void(int button, int shift, float x, float y)>;
+    /// The buttons held (for a press or a release, the button that went down or up), the
+    /// modifier keys, and the pointer's place in surface pixels.
+    using MouseHandler =
+        std::function<void(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPointF at)>;
     MouseHandler onMouseDown;
     MouseHandler onMouseMove;
     MouseHandler onMouseUp;

@@ -14,12 +14,9 @@ TextBox::TextBox(QWidget& parent, const QRect& geometry, const QString& text)
 
 void TextBox::keyPressEvent(QKeyEvent* event) {
     if (onKeyPress) {
-        int code = 0;
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-            code = 13;
-        else if (!event->text().isEmpty())
-            code = event->text().at(0).unicode();
-        if (code != 0) onKeyPress(code);
+        // The main keyboard's Return and the keypad's Enter are one Enter to a lesson.
+        const auto key = Qt::Key(event->key());
+        onKeyPress(key == Qt::Key_Return ? Qt::Key_Enter : key);
     }
     QLineEdit::keyPressEvent(event);
 }

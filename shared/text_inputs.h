@@ -8,14 +8,14 @@
 namespace lessons {
 
 /// A one-line text box that shows its whole text (FittingLineEdit). onChange comes with every
-/// change of the text, also by code; onKeyPress with the character code of each key typed (13
-/// for Enter) before it takes effect.
+/// change of the text, also by code; onKeyPress with the key of each key press (Qt::Key_Enter
+/// for either Enter key) before it takes effect.
 class TextBox : public FittingLineEdit {
 public:
     TextBox(QWidget& parent, const QRect& geometry, const QString& text = {});
 
     std::function<void()> onChange;
-    std::function<void(int keyCode)> onKeyPress;
+    std::function<void(Qt::Key key)> onKeyPress;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

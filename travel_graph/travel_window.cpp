@@ -102,11 +102,11 @@ void TravelWindow::connectHandlers() {
 }
 
 TravelChecks TravelWindow::checksShown() const {
-    return {.sen = sen->value() == 1,
-            .iti = iti->value() == 1,
-            .atai2 = atai2->value() == 1,
-            .jikan = jikan->value() == 1,
-            .atai = atai->value() == 1};
+    return {.sen = sen->isChecked(),
+            .iti = iti->isChecked(),
+            .atai2 = atai2->isChecked(),
+            .jikan = jikan->isChecked(),
+            .atai = atai->isChecked()};
 }
 
 void TravelWindow::showLesson() {

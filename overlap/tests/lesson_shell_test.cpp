@@ -129,7 +129,7 @@ TEST_P(LessonShell, PressesDuringAutoPlayNeverNestASecondWait) {
     // The board is the one of a fresh lesson moved to the same place.
     WindowDriver fresh(lesson.scenario());
     fresh.goTo(driver.lesson().movingX());
-    if (w.check1.value() == 1) fresh.click(fresh.c.check1);
+    if (w.check1.isChecked()) fresh.click(fresh.c.check1);
     EXPECT_EQ(w.kokuban.surface.image(), fresh.c.kokuban.surface.image());
 
     driver.click(w.jidou);

@@ -46,7 +46,7 @@ void BM_StepForwardInTheWindow(benchmark::State& state) {
     OverlapWindow window(std::make_unique<TrapezoidScenario>(), double(state.range(0)));
     window.load();
     for (const char* box : {"check1", "check2", "check3"})
-        window.findChild<CheckBox*>(QString::fromLatin1(box))->setValue(1);
+        window.findChild<CheckBox*>(QString::fromLatin1(box))->setChecked(true);
     stepThroughTheRun(state, window.lesson(), window.surfaces());
 }
 BENCHMARK(BM_StepForwardInTheWindow)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);

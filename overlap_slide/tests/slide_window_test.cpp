@@ -25,7 +25,7 @@ TEST(SlideBoard, StartsWithTheFiguresTouchingAtB) {
     const OverlapWindow& window = lesson.window;
     EXPECT_EQ(w.text1.text(), QStringLiteral("0.0"));
     EXPECT_EQ(lesson.buttonStates(), "11110");
-    EXPECT_EQ(w.check1.value() + w.check2.value() + w.check3.value(), 0);
+    EXPECT_FALSE(w.check1.isChecked() || w.check2.isChecked() || w.check3.isChecked());
     EXPECT_EQ(WindowControls::selected(w.option1), 0);
     EXPECT_EQ(WindowControls::selected(w.option4), 0);
     EXPECT_EQ(window.size(), QSize(655, 495)) << "neither the graph nor the table is in view";

@@ -197,15 +197,15 @@ TEST(Buttons, ADisabledButtonGetsNoClick) {
 TEST(Buttons, ACheckBoxClicksOnEveryChangeOfItsValueOnly) {
     FormWindow window(QStringLiteral("t"), 0x008080);
     CheckBox box(window, QStringLiteral("方眼"), QRect(0, 0, 100, 26));
-    std::vector<int> seen;
-    box.onClick = [&] { seen.push_back(box.value()); };
-    box.setValue(0);
+    std::vector<bool> seen;
+    box.onClick = [&] { seen.push_back(box.isChecked()); };
+    box.setChecked(false);
     EXPECT_TRUE(seen.empty());
-    box.setValue(1);
-    box.setValue(1);
+    box.setChecked(true);
+    box.setChecked(true);
     window.show();
     QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(5, 13));
-    EXPECT_EQ(seen, (std::vector<int>{1, 0}));
+    EXPECT_EQ(seen, (std::vector<bool>{true, false}));
 }
 
 TEST(Buttons, SelectingAnOptionClearsItsSiblingsAndClicksOnlyWhenItChanges) {
@@ -249,22 +249,23 @@ TEST(Buttons, OptionArraysKeptInStepByTheirHandlersDoNotLoop) {
     EXPECT_EQ(first.selected(), 2);
 }
 
-TEST(TextInputs, ChangeComesWithEveryChangeAndKeyPressWithTheCode) {
+TEST(TextInputs, ChangeComesWithEveryChangeAndKeyPressWithTheKey) {
     FormWindow window(QStringLiteral("t"), 0x008080);
     TextBox box(window, QRect(0, 0, 100, 30));
     int changes = 0;
-    std::vector<int> keys;
+    std::vector<Qt::Key> keys;
     box.onChange = [&] { ++changes; };
-    box.onKeyPress = [&](int code) { keys.push_back(code); };
+    box.onKeyPress = [&](Qt::Key key) { keys.push_back(key); };
     box.setText(QStringLiteral("1"));
     EXPECT_EQ(changes, 1);
     window.show();
     box.setFocus();
     QTest::keyClicks(&box, QStringLiteral("2"));
     QTest::keyClick(&box, Qt::Key_Return);
+    QTest::keyClick(&box, Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(box.text(), QStringLiteral("12"));
     EXPECT_EQ(changes, 2);
-    EXPECT_EQ(keys, (std::vector<int>{'2', 13}));
+    EXPECT_EQ(keys, (std::vector<Qt::Key>{Qt::Key_2, Qt::Key_Enter, Qt::Key_Enter}));
     ComboBox combo(window, QRect(0, 40, 60, 21), {"01", "05", "10"}, QStringLiteral("20"));
     EXPECT_EQ(combo.text(), QStringLiteral("20"));
     combo.setCurrentIndex(1);

@@ -20,7 +20,7 @@ lessons::PictureSurface& gamenOf(TravelWindow& window) {
 
 void tickAll(TravelWindow& window) {
     for (const char* name : {"sen", "iti", "atai2", "jikan", "atai"})
-        window.findChild<lessons::CheckBox*>(QString::fromLatin1(name))->setValue(1);
+        window.findChild<lessons::CheckBox*>(QString::fromLatin1(name))->setChecked(true);
 }
 
 // The lesson alone, on a surface of its own.

@@ -48,7 +48,7 @@ protected:
     static constexpr const char* checkBoxes[] = {"sen", "iti", "atai2", "jikan", "atai"};
     void tickAll() {
         for (const char* name : checkBoxes) {
-            if (box(name)->value() == 0) clickBox(box(name));
+            if (!box(name)->isChecked()) clickBox(box(name));
         }
     }
 

@@ -68,7 +68,7 @@ TEST_F(TravelTest, TheCheckBoxesAndThePauseListReachTheLesson) {
     for (const char* name : checkBoxes) {
         clickBox(box(name));
         for (const char* other : checkBoxes)
-            EXPECT_EQ(ticked(other), box(other)->value() == 1) << name << " then " << other;
+            EXPECT_EQ(ticked(other), box(other)->isChecked()) << name << " then " << other;
     }
     clickBox(box("iti"));
     EXPECT_FALSE(lesson.checks().iti);

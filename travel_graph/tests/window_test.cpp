@@ -43,7 +43,7 @@ TEST_F(TravelWindowTest, OpensWithTheEmptyGraphTheMarkersAtTheirStationsAndNothi
     EXPECT_EQ(window.lesson().pauseMilliseconds(), 100);
     expectStationsAndParking();
     for (const char* name : checkBoxes)
-        EXPECT_EQ(box(name)->value(), 0) << name;
+        EXPECT_FALSE(box(name)->isChecked()) << name;
     for (const char* name : {"Text2", "Text3", "Text4"})
         EXPECT_TRUE(parked(textBox(name))) << name;
     for (const LineControl* line : {&window.graph().bicycleGuide(), &window.graph().trainGuide(),
@@ -189,7 +189,7 @@ TEST_F(TravelWindowTest, InitialScreenAfterAFullRunRestoresTheResetScreenAndKeep
     EXPECT_EQ(minutesShown(), QStringLiteral(" 60"));
     EXPECT_EQ(window.lesson().state().nextRequested, 1);
     for (const char* name : checkBoxes)
-        EXPECT_EQ(box(name)->value(), 1) << "the check boxes stay as they are";
+        EXPECT_TRUE(box(name)->isChecked()) << "the check boxes stay as they are";
     EXPECT_TRUE(window.lesson().checks().sen && window.lesson().checks().atai);
 }
 
@@ -275,7 +275,7 @@ TEST_P(RenderedWindowGraph, HasThePixelsOfTheWindowsGamen) {
     auto* combo = window.findChild<ComboBox*>(QStringLiteral("Combo1"));
     combo->setText(QStringLiteral("0"));
     for (const char* name : {"sen", "jikan"})
-        window.findChild<CheckBox*>(QString::fromLatin1(name))->setValue(1);
+        window.findChild<CheckBox*>(QString::fromLatin1(name))->setChecked(true);
     window.findChild<CommandButton*>(QStringLiteral("ab1"))->click();
     const PictureSurface& gamen = window.findChild<PictureBox*>(QStringLiteral("gamen"))->surface;
     ASSERT_EQ(window.lesson().segments().size(), 122u);
