@@ -1,12 +1,20 @@
 #include "figure_regions.h"
 
+#include "overlap_board_drawing.h"
+
 namespace lessons::overlap {
 
 namespace {
 
-void fill(PictureSurface& board, int colour, double x, double y) {
-    board.fillColor = paletteColor(colour);
-    board.floodFill(x, y, board.foreColor);
+// The colours of the regions: the moving figure's part outside, the stationary figure's
+// uncovered part, the overlap.
+constexpr Palette outside = Palette::Cyan;
+constexpr Palette uncovered = Palette::Yellow;
+constexpr Palette overlap = Palette::Red;
+
+// A fill bounded by the outlines.
+void fill(PictureSurface& board, Palette colour, double x, double y) {
+    board.floodFill({x, y}, outlinePen.color, paletteColor(colour));
 }
 
 } // namespace
@@ -20,37 +28,35 @@ Phase phaseOf(const FigurePlaces& f) {
 }
 
 void paintPhaseRegions(PictureSurface& board, const FigurePlaces& f) {
-    board.fillStyle = 0;
     const int right = f.fixedX + f.fixedWidth;
     const int top = f.fixedY - f.fixedHeight;
     switch (phaseOf(f)) {
     case Phase::Start:
-        fill(board, 11, f.movingX + 5, f.movingY - 5);
-        fill(board, 14, right - 5, f.fixedY - 5);
+        fill(board, outside, f.movingX + 5, f.movingY - 5);
+        fill(board, uncovered, right - 5, f.fixedY - 5);
         break;
     case Phase::Entering:
-        fill(board, 11, f.movingX + 5, f.movingY - 5);
-        fill(board, 14, right - 5, top + 5);
-        fill(board, 12, f.fixedX + 3, f.fixedY - 3);
+        fill(board, outside, f.movingX + 5, f.movingY - 5);
+        fill(board, uncovered, right - 5, top + 5);
+        fill(board, overlap, f.fixedX + 3, f.fixedY - 3);
         break;
     case Phase::Inside:
-        fill(board, 14, right - 5, top + 5);
-        fill(board, 12, f.fixedX + 3, f.fixedY - 3);
+        fill(board, uncovered, right - 5, top + 5);
+        fill(board, overlap, f.fixedX + 3, f.fixedY - 3);
         break;
     case Phase::Leaving:
         // Where a flat top covers corner D, the second fill paints the overlap yellow and the
         // last one paints it light red again: the later fill wins.
-        fill(board, 11, right + 5, f.fixedY - 5);
-        fill(board, 14, right - 3, top + 3);
-        fill(board, 14, f.fixedX + 3, f.fixedY - 3);
-        fill(board, 12, f.movingX + 5, f.movingY - 5);
+        fill(board, outside, right + 5, f.fixedY - 5);
+        fill(board, uncovered, right - 3, top + 3);
+        fill(board, uncovered, f.fixedX + 3, f.fixedY - 3);
+        fill(board, overlap, f.movingX + 5, f.movingY - 5);
         break;
     case Phase::Apart:
-        fill(board, 11, f.movingX + 5, f.movingY - 5);
-        fill(board, 14, right - 5, f.fixedY - 5);
+        fill(board, outside, f.movingX + 5, f.movingY - 5);
+        fill(board, uncovered, right - 5, f.fixedY - 5);
         break;
     }
-    board.fillStyle = 1;
 }
 
 void moveLabel(LabelPlace& label, double left, double top) {

@@ -4,9 +4,6 @@ namespace lessons::overlap {
 
 void prepareBoard(PictureSurface& board) {
     board.backColor = boardBack;
-    board.foreColor = white;
-    board.fillColor = olive;
-    board.drawWidth = 3;
 }
 
 void renderBoard(PictureSurface& board, const OverlapScenario& scenario, int movingX,

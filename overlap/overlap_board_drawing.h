@@ -8,9 +8,12 @@ namespace lessons::overlap {
 /// The board's height in pixels; its width is the scenario's.
 inline constexpr int boardHeight = 297;
 inline constexpr Color boardBack = darkGreen;
+/// The figures' outlines, which also bound the regions' fills: white, 3 pixels wide.
+inline constexpr Pen outlinePen{white, 3};
+/// The lines of the 1 cm grid laid over the board.
+inline constexpr Pen gridPen{black, 1};
 
-/// Gives a board surface the colours and the pen of the board's design: green, with white
-/// outlines 3 pixels wide.
+/// Gives a board surface the background of the board's design, green.
 void prepareBoard(PictureSurface& board);
 
 /// Draws the board of a position from scratch: both outlines, the coloured regions, and the

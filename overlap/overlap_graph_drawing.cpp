@@ -8,34 +8,31 @@ namespace {
 
 // The surface keeps its default font, in which "(cm  )" at (2, 10) leaves room for the "2"
 // printed at (22, 6).
-constexpr double framePoints = 9;
+constexpr TextStyle frameText{black, 9, false};
+const Pen frameGridPen{paletteColor(Palette::Green), 1};
+// The curve's segments are 2 pixels wide.
+constexpr int segmentWidth = 2;
 
 void printAt(PictureSurface& s, double x, double y, const QString& text) {
-    s.currentX = x;
-    s.currentY = y;
-    s.print(text);
+    s.printAt({x, y}, text, frameText);
 }
 
 } // namespace
 
 void drawGraphFrame(PictureSurface& s, const GraphScale& scale, bool keepDrawing) {
-    s.drawWidth = 1;
     if (!keepDrawing) s.cls();
-    const Color grid = paletteColor(2);
     for (int i = 0; i < scale.horizontalLines; ++i) {
         const double y = graphOriginY - scale.lineStep * i;
-        s.line(lineStartGiven | lineColor, 35, y, 325, y, grid);
+        s.line({graphOriginX, y}, {325, y}, frameGridPen);
     }
     for (int i = 0; i < scale.verticalLines; ++i) {
         const double x = graphOriginX + scale.lineStep * i;
-        s.line(lineStartGiven | lineColor, x, 380, x, 10, grid);
+        s.line({x, graphOriginY}, {x, 10}, frameGridPen);
     }
-    s.line(lineStartGiven | lineColor, 34, 381, 325, 381, grid);
-    s.line(lineStartGiven | lineColor, 34, 380, 34, 10, grid);
+    // The axes, one pixel outside the grid.
+    s.line({graphOriginX - 1, graphOriginY + 1}, {325, graphOriginY + 1}, frameGridPen);
+    s.line({graphOriginX - 1, graphOriginY}, {graphOriginX - 1, 10}, frameGridPen);
 
-    s.foreColor = paletteColor(0);
-    s.fontSize = framePoints;
-    s.fontBold = false;
     for (int i = 1; i <= scale.xTexts; ++i)
         printAt(s, 29 + scale.xTextStep * i - (i > 4 ? 3 : 0), 385, numberText(2 * i));
     printAt(s, 300, 385, scale.unit);
@@ -47,9 +44,7 @@ void drawGraphFrame(PictureSurface& s, const GraphScale& scale, bool keepDrawing
 }
 
 void drawGraphSegment(PictureSurface& s, const GraphSegment& segment) {
-    s.foreColor = segment.colour;
-    s.drawWidth = 2;
-    s.line(lineStartGiven, segment.x1, segment.y1, segment.x2, segment.y2);
+    s.line({segment.x1, segment.y1}, {segment.x2, segment.y2}, {segment.colour, segmentWidth});
 }
 
 void renderGraph(PictureSurface& s, const GraphScale& scale, const GraphPicture& picture) {

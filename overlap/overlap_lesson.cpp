@@ -181,7 +181,9 @@ void OverlapLesson::plotGraphStep(PictureSurface& graph, bool erase) {
     const double newX = graphOriginX + scale.xScale * x;
     const double newY = graphOriginY - scale.yScale * area.y;
     if (state.graphShown) {
-        const Color colour = erase ? graphBack : area.straight ? paletteColor(12) : paletteColor(0);
+        const Color colour = erase           ? graphBack
+                             : area.straight ? paletteColor(Palette::Red)
+                                             : paletteColor(Palette::Black);
         const GraphSegment segment{state.plotX, double(state.plotY), newX, newY, colour};
         drawGraphSegment(graph, segment);
         state.graphPicture.segments.push_back(segment);
@@ -197,7 +199,7 @@ void OverlapLesson::drawTableColumn(PictureSurface& table, bool erase) {
     if (x != std::floor(x) || x < 0 || x > 1000) return;
     const int whole = int(x);
     const int column = figures->tableColumn(whole);
-    const Color colour = erase ? tableBack : paletteColor(0);
+    const Color colour = erase ? tableBack : paletteColor(Palette::Black);
     const TablePrint xText{double(column), 25, numberText(x), state.tablePoints, colour};
     const double valuePoints = figures->tableValuePoints().value_or(state.tablePoints);
     const TablePrint yText{double(column + figures->tableShift(whole, state.quantity)), 70,

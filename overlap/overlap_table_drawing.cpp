@@ -3,12 +3,7 @@
 namespace lessons::overlap {
 
 void printTableText(PictureSurface& s, const TablePrint& print) {
-    s.foreColor = print.colour;
-    s.fontSize = print.points;
-    s.fontBold = true;
-    s.currentX = print.left;
-    s.currentY = print.top;
-    s.print(print.text);
+    s.printAt({print.left, print.top}, print.text, {print.colour, print.points, true});
 }
 
 void renderTable(PictureSurface& s, const std::vector<TablePrint>& prints) {

@@ -5,10 +5,9 @@
 namespace lessons::overlap {
 
 void drawScriptL(PictureSurface& picture) {
-    picture.backColor = 0x008000;
+    picture.backColor = darkGreen;
     picture.cls();
-    picture.foreColor = 0xFFFFFF;
-    picture.drawWidth = 2;
+    constexpr Pen pen{white, 2};
     // Up from the lower left into the loop at the top, down the stem, out to the right.
     static constexpr std::array<std::array<double, 2>, 14> stroke = {{
         {5, 26},
@@ -26,10 +25,8 @@ void drawScriptL(PictureSurface& picture) {
         {12, 30},
         {17, 27},
     }};
-    picture.currentX = stroke[0][0];
-    picture.currentY = stroke[0][1];
     for (std::size_t i = 1; i < stroke.size(); ++i)
-        picture.line(0, 0, 0, stroke[i][0], stroke[i][1]);
+        picture.line({stroke[i - 1][0], stroke[i - 1][1]}, {stroke[i][0], stroke[i][1]}, pen);
 }
 
 } // namespace lessons::overlap

@@ -1,6 +1,7 @@
 #include "triangle_scenario.h"
 
 #include "figure_regions.h"
+#include "overlap_board_drawing.h"
 
 #include <array>
 
@@ -46,14 +47,16 @@ void TriangleScenario::resetFigures() {
 
 void TriangleScenario::drawOutlines(PictureSurface& board, int movingX) const {
     board.cls();
-    board.line(lineStartGiven | lineRelativeEnd, fixedX, fixedY, fixedSide, 0);
-    board.line(lineRelativeEnd, 0, 0, 0, -fixedSide);
-    board.line(lineRelativeEnd, 0, 0, -fixedSide, 0);
-    board.line(lineRelativeEnd, 0, 0, 0, fixedSide);
-    board.line(lineStartGiven | lineRelativeEnd, movingX, movingY, movingSide, 0);
-    board.line(lineRelativeEnd, 0, 0, -movingSide, -movingSide);
-    board.line(lineRelativeEnd, 0, 0, 0, movingSide);
-    board.fillStyle = 1;
+    // Each outline from its lower-left corner, one side after the other.
+    board.line({double(fixedX), double(fixedY)}, {double(fixedX + fixedSide), double(fixedY)},
+               outlinePen);
+    board.lineBy({0, -double(fixedSide)}, outlinePen);
+    board.lineBy({-double(fixedSide), 0}, outlinePen);
+    board.lineBy({0, double(fixedSide)}, outlinePen);
+    board.line({double(movingX), double(movingY)}, {double(movingX + movingSide), double(movingY)},
+               outlinePen);
+    board.lineBy({-double(movingSide), -double(movingSide)}, outlinePen);
+    board.lineBy({0, double(movingSide)}, outlinePen);
 }
 
 void TriangleScenario::paintRegions(PictureSurface& board, int movingX) const {
@@ -66,14 +69,14 @@ void TriangleScenario::placeResetLabels(BoardLabels& labels, int movingX) const 
     placeMovingVertexLabels(labels, places(movingX), false);
     moveLabel(v[7], 467, 312);
     moveLabel(v[8], 496, 312);
-    v[4].fore = paletteColor(15);
-    v[5].fore = paletteColor(15);
+    v[4].fore = paletteColor(Palette::White);
+    v[5].fore = paletteColor(Palette::White);
 }
 
 void TriangleScenario::placeMovingLabels(BoardLabels& labels, int movingX, bool forward) const {
     auto& v = labels.vertices;
     placeMovingVertexLabels(labels, places(movingX), forward);
-    if (movingX > 50 && movingX < 230)
+    if (movingX > startPosition() && movingX < 230)
         moveLabel(v[7], fixedX + 5, 280 - movingX);
     else
         moveLabel(v[7], 467, 312);
@@ -82,19 +85,22 @@ void TriangleScenario::placeMovingLabels(BoardLabels& labels, int movingX, bool 
     else
         moveLabel(v[8], 496, 312);
     // No reachable position is 430: "E" and "F" are black from x = 6.5 to 12.5.
-    const Color ef = movingX > 230 && movingX < 430 ? paletteColor(0) : paletteColor(15);
+    const Color ef = movingX > 230 && movingX < 430 ? paletteColor(Palette::Black)
+                                                    : paletteColor(Palette::White);
     v[4].fore = ef;
     v[5].fore = ef;
 }
 
 void TriangleScenario::drawGrid(PictureSurface& board) const {
-    board.drawWidth = 1;
-    const int flags = lineColor | lineStartGiven | lineRelativeEnd;
-    for (int i = 1; i <= 6; ++i)
-        board.line(flags, 20, 250 - 30 * i, 600, 0, paletteColor(0));
-    for (int i = 1; i <= 25; ++i)
-        board.line(flags, -10 + 30 * i, 250, 0, -180, paletteColor(0));
-    board.drawWidth = 3;
+    // The grid's base line and height are those of the square.
+    for (int i = 1; i <= 6; ++i) {
+        const double y = fixedY - unitPixels() * i;
+        board.line({20, y}, {20 + 600, y}, gridPen);
+    }
+    for (int i = 1; i <= 25; ++i) {
+        const double x = -10 + unitPixels() * i;
+        board.line({x, double(fixedY)}, {x, double(fixedY - fixedSide)}, gridPen);
+    }
 }
 
 Area TriangleScenario::area(int quantity, double x) const {

@@ -1,6 +1,7 @@
 #include "trapezoid_scenario.h"
 
 #include "figure_regions.h"
+#include "overlap_board_drawing.h"
 
 #include <array>
 
@@ -63,15 +64,17 @@ void TrapezoidScenario::resetFigures() {
 
 void TrapezoidScenario::drawOutlines(PictureSurface& board, int movingX) const {
     board.cls();
-    board.line(lineStartGiven | lineRelativeEnd, fixedX, fixedY, fixedWidth, 0);
-    board.line(lineRelativeEnd, 0, 0, 0, -fixedHeight);
-    board.line(lineRelativeEnd, 0, 0, -fixedWidth, 0);
-    board.line(lineRelativeEnd, 0, 0, 0, fixedHeight);
-    board.line(lineStartGiven | lineRelativeEnd, movingX, movingY, movingWidth, 0);
-    board.line(lineRelativeEnd, 0, 0, -movingHeight, -movingHeight);
-    board.line(lineRelativeEnd, 0, 0, movingHeight - movingWidth, 0);
-    board.line(lineRelativeEnd, 0, 0, 0, movingHeight);
-    board.fillStyle = 1;
+    // Each outline from its lower-left corner, one side after the other.
+    board.line({double(fixedX), double(fixedY)}, {double(fixedX + fixedWidth), double(fixedY)},
+               outlinePen);
+    board.lineBy({0, -double(fixedHeight)}, outlinePen);
+    board.lineBy({-double(fixedWidth), 0}, outlinePen);
+    board.lineBy({0, double(fixedHeight)}, outlinePen);
+    board.line({double(movingX), double(movingY)}, {double(movingX + movingWidth), double(movingY)},
+               outlinePen);
+    board.lineBy({-double(movingHeight), -double(movingHeight)}, outlinePen);
+    board.lineBy({double(movingHeight - movingWidth), 0}, outlinePen);
+    board.lineBy({0, double(movingHeight)}, outlinePen);
 }
 
 void TrapezoidScenario::paintRegions(PictureSurface& board, int movingX) const {
@@ -84,8 +87,8 @@ void TrapezoidScenario::placeResetLabels(BoardLabels& labels, int movingX) const
     placeMovingVertexLabels(labels, places(movingX), false);
     moveLabel(v[7], 467, 320);
     moveLabel(v[8], 496, 320);
-    v[4].fore = paletteColor(15);
-    v[5].fore = paletteColor(15);
+    v[4].fore = paletteColor(Palette::White);
+    v[5].fore = paletteColor(Palette::White);
     auto& dimensions = labels.scenario;
     moveLabel(dimensions.at(0), 10, 140);
     moveLabel(dimensions.at(3), 60, 50);
@@ -96,7 +99,7 @@ void TrapezoidScenario::placeResetLabels(BoardLabels& labels, int movingX) const
 void TrapezoidScenario::placeMovingLabels(BoardLabels& labels, int movingX, bool forward) const {
     auto& v = labels.vertices;
     placeMovingVertexLabels(labels, places(movingX), forward);
-    if (movingX > 54 && movingX < 186)
+    if (movingX > startPosition() && movingX < 186)
         moveLabel(v[7], fixedX + 5, fixedY + 40 - movingX);
     else
         moveLabel(v[7], 467, 320);
@@ -104,19 +107,21 @@ void TrapezoidScenario::placeMovingLabels(BoardLabels& labels, int movingX, bool
         moveLabel(v[8], fixedX + fixedWidth + 6, fixedY + 215 - movingX);
     else
         moveLabel(v[8], 496, 320);
-    const Color ef = movingX > 230 && movingX < 428 ? paletteColor(0) : paletteColor(15);
+    const Color ef = movingX > 230 && movingX < 428 ? paletteColor(Palette::Black)
+                                                    : paletteColor(Palette::White);
     v[4].fore = ef;
     v[5].fore = ef;
 }
 
 void TrapezoidScenario::drawGrid(PictureSurface& board) const {
-    board.drawWidth = 1;
-    const int flags = lineColor | lineStartGiven | lineRelativeEnd;
-    for (int i = 1; i <= 6; ++i)
-        board.line(flags, 10, fixedY - 22 * i, 595, 0, paletteColor(0));
-    for (int i = 1; i <= 28; ++i)
-        board.line(flags, -12 + 22 * i, fixedY, 0, -fixedHeight, paletteColor(0));
-    board.drawWidth = 3;
+    for (int i = 1; i <= 6; ++i) {
+        const double y = fixedY - unitPixels() * i;
+        board.line({10, y}, {10 + 595, y}, gridPen);
+    }
+    for (int i = 1; i <= 28; ++i) {
+        const double x = -12 + unitPixels() * i;
+        board.line({x, double(fixedY)}, {x, double(fixedY - fixedHeight)}, gridPen);
+    }
 }
 
 Area TrapezoidScenario::area(int quantity, double x) const {

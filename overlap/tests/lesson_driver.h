@@ -34,17 +34,11 @@ inline QImage expectedTable(const PictureSurface& table, const OverlapScenario& 
                             const std::vector<TableColumn>& columns, double valuePoints) {
     PictureSurface expected(table.width(), table.height(), table.devicePixelRatio(),
                             table.backColor);
-    expected.fontBold = true;
     for (const auto& c : columns) {
-        const int column = scenario.tableColumn(c.x);
-        expected.fontSize = 14.25;
-        expected.currentX = column;
-        expected.currentY = 25;
-        expected.print(QString::number(c.x).prepend(u' '));
-        expected.fontSize = valuePoints;
-        expected.currentX = column + c.shift;
-        expected.currentY = 70;
-        expected.print(QString::fromLatin1(c.y));
+        const double column = scenario.tableColumn(c.x);
+        expected.printAt({column, 25}, QString::number(c.x).prepend(u' '), {black, 14.25, true});
+        expected.printAt({column + c.shift, 70}, QString::fromLatin1(c.y),
+                         {black, valuePoints, true});
     }
     return expected.image();
 }

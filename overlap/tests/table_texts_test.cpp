@@ -96,10 +96,10 @@ TEST_P(TableTexts, ArePrintedWhereTheirLayoutSays) {
             for (const auto* row : {&table.xRow, &table.yRow})
                 for (const LayoutItem& item : *row) {
                     texts.push_back(item.area);
-                    EXPECT_TRUE(paintedIn(w.hyo.surface, item.area, paletteColor(0)))
+                    EXPECT_TRUE(paintedIn(w.hyo.surface, item.area, paletteColor(Palette::Black)))
                         << item.name << ", quantity " << quantity << ", ratio " << ratio;
                 }
-            const auto stray = strayPixel(w.hyo.surface, texts, paletteColor(0));
+            const auto stray = strayPixel(w.hyo.surface, texts, paletteColor(Palette::Black));
             EXPECT_FALSE(stray) << "quantity " << quantity << ", ratio " << ratio
                                 << ": a printed pixel outside every text at device pixel "
                                 << stray->x() << ", " << stray->y();

@@ -23,14 +23,15 @@ TEST(SlideGraph, ThePenFollowsWhileHiddenAndTheFrameIsRedrawnOverErasures) {
     EXPECT_EQ(lesson.model.plotX(), 35 + 15 * 4);
     lesson.showGraph(true);
     const PictureSurface& graph = lesson.graph;
-    EXPECT_EQ(graph.pointColor(35, 300), paletteColor(2)) << "the frame's vertical grid line";
+    EXPECT_EQ(graph.pointColor(35, 300), paletteColor(Palette::Green))
+        << "the frame's vertical grid line";
     EXPECT_EQ(graph.pointColor(72, 312), graphBack) << "an empty frame";
     lesson.forward(1);
     EXPECT_GT(near(graph, 98, 313, black), 3) << "the next step draws from the current pen";
     // At the start a step back erases the dot at the start point; the grid comes back.
     lesson.reset();
     lesson.back(1);
-    EXPECT_EQ(graph.pointColor(35, 380), paletteColor(2));
+    EXPECT_EQ(graph.pointColor(35, 380), paletteColor(Palette::Green));
 }
 
 TEST(SlideQuantity, AChangeDuringAutoPlayRestartsTheRunWithTheStopEnabled) {
