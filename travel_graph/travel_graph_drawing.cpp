@@ -4,46 +4,48 @@
 
 namespace lessons::travel {
 
+namespace {
+
+// The grid spans 0 to 60 minutes in 7 columns and 0 to 1200 m in 13 rows, from the origin
+// where the train starts to its top-right corner.
+constexpr double gridLeft = trainStart.x;
+constexpr double gridBottom = trainStart.y;
+constexpr double gridRight = 410;
+constexpr double gridTop = 10;
+constexpr double columnWidth = 50; // 10 minutes
+constexpr double rowHeight = 33;   // 100 m
+constexpr Color scaleInk = black;
+
+} // namespace
+
 void drawGraphFrame(PictureSurface& s) {
-    const Color green = paletteColor(Palette::Green);
-    const int given = lineStartGiven | lineColor;
+    const Pen gridPen{paletteColor(Palette::Green), 2};
 
     s.cls();
-    s.drawWidth = 2;
     for (int i = 0; i <= 12; ++i)
-        s.line(given, 70, 440 - 33 * i, 410, 440 - 33 * i, green);
+        s.line({gridLeft, gridBottom - rowHeight * i}, {gridRight, gridBottom - rowHeight * i},
+               gridPen);
     for (int i = 0; i <= 6; ++i)
-        s.line(given, 70 + 50 * i, 440, 70 + 50 * i, 10, green);
-    s.line(given, 70, 441, 410, 441, green);
-    s.line(given, 69, 441, 69, 10, green);
+        s.line({gridLeft + columnWidth * i, gridBottom}, {gridLeft + columnWidth * i, gridTop},
+               gridPen);
+    s.line({gridLeft, gridBottom + 1}, {gridRight, gridBottom + 1}, gridPen);
+    s.line({gridLeft - 1, gridBottom + 1}, {gridLeft - 1, gridTop}, gridPen);
 
-    s.fontSize = 23;
-    s.currentX = 50;
-    s.currentY = 445;
-    s.print(QStringLiteral("0    10  20  30  40  50  60"));
+    s.printAt({50, 445}, QStringLiteral("0    10  20  30  40  50  60"), {scaleInk, 23});
 
     // Each distance text sits 15 pixels above its grid line, where a vehicle's label would.
-    s.fontSize = 21;
-    for (int i = 1; i <= 6; ++i) {
-        s.currentX = i < 5 ? 15 : 0;
-        s.currentY = 425 - 66 * i;
-        s.print(200.0 * i);
-    }
+    const TextStyle distanceStyle{scaleInk, 21};
+    for (int i = 1; i <= 6; ++i)
+        s.printAt({i < 5 ? 15.0 : 0.0, gridBottom - 15 - 2 * rowHeight * i}, numberText(200.0 * i),
+                  distanceStyle);
 
-    s.fontSize = 16;
-    s.currentX = 35;
-    s.currentY = 5;
-    s.print(QStringLiteral("(m)"));
-    s.currentX = 390;
-    s.currentY = 455;
-    s.print(QStringLiteral("(分)"));
-
-    s.drawWidth = segmentWidth;
+    const TextStyle unitStyle{scaleInk, 16};
+    s.printAt({35, 5}, QStringLiteral("(m)"), unitStyle);
+    s.printAt({390, 455}, QStringLiteral("(分)"), unitStyle);
 }
 
 void drawGraphSegment(PictureSurface& gamen, const GraphSegment& segment) {
-    gamen.drawWidth = segmentWidth;
-    gamen.line(lineStartGiven, segment.from.x, segment.from.y, segment.to.x, segment.to.y);
+    gamen.line({segment.from.x, segment.from.y}, {segment.to.x, segment.to.y}, segmentPen);
 }
 
 void renderTravelGraph(PictureSurface& gamen, const TravelLesson& lesson) {

@@ -7,12 +7,12 @@ namespace lessons::travel {
 
 class TravelLesson;
 
-/// The width of the graph's segments; the empty frame leaves the surface's pen at it.
-inline constexpr int segmentWidth = 5;
+/// The pen of a vehicle's graph: black, 5 pixels wide.
+inline constexpr Pen segmentPen{black, 5};
 
 /// Clears gamen and draws the empty graph: the grid, the axes and their scale texts.
 void drawGraphFrame(PictureSurface& gamen);
-/// Draws one segment of a vehicle's graph in gamen's foreground colour.
+/// Draws one segment of a vehicle's graph with segmentPen.
 void drawGraphSegment(PictureSurface& gamen, const GraphSegment& segment);
 /// Draws gamen whole again from the lesson: the frame, then every segment drawn since, in the
 /// order drawn. On a fresh surface this gives the pixels that the minutes drew one by one.

@@ -58,7 +58,7 @@ TEST_P(RenderedGraph, HasThePixelsOfTheMinutesDrawnOneByOne) {
     PictureSurface fresh = gamenSurface(row.ratio);
     renderTravelGraph(fresh, lesson);
     EXPECT_EQ(fresh.image(), gamen.image());
-    EXPECT_EQ(fresh.drawWidth, gamen.drawWidth);
+    EXPECT_EQ(fresh.currentPoint(), gamen.currentPoint());
 
     // Rendered again over a drawn picture, it is the same picture.
     renderTravelGraph(gamen, lesson);

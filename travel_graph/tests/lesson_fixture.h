@@ -11,7 +11,7 @@
 
 namespace lessons::travel {
 
-inline constexpr Color ink = 0x000000; // gamen's foreground: the graph's segments
+inline constexpr Color ink = 0x000000; // the graph's segments and the scale texts
 inline constexpr Color paleYellow = 0xC0FFFF;
 inline constexpr Color frameGreen = 0x008000;
 

@@ -172,7 +172,7 @@ TEST_F(TravelTest, TheFrameHasItsGridAxesAndScaleTexts) {
     EXPECT_GT(inkIn(50, 445, 100, 475), 10) << "the minutes under the time axis";
     EXPECT_GT(inkIn(35, 5, 70, 26), 5) << "(m)";
     EXPECT_GT(inkIn(390, 455, 428, 476), 5) << "(分)";
-    EXPECT_EQ(s.drawWidth, 5);
+    EXPECT_EQ(segmentPen.width, 5);
 }
 
 TEST_F(TravelWindowTest, InitialScreenAfterAFullRunRestoresTheResetScreenAndKeepsTheMinute) {
