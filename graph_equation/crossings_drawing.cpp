@@ -1,6 +1,8 @@
 #include "crossings_drawing.h"
 
 #include "crossings.h"
+#include "parabola_drawing.h"
+#include "plane_drawing.h"
 
 namespace lessons::graph_equation {
 
@@ -14,18 +16,22 @@ double moveWithin(double from, double to, double room) {
 
 } // namespace
 
+Color crossingTextColor(bool parabolaOnPlane) {
+    return parabolaOnPlane ? parabolaColor() : planeInk;
+}
+
 void drawCrossings(PictureSurface& s, double slope, double intercept, double originX,
-                   double originY, int pixelsPerUnit) {
+                   double originY, int pixelsPerUnit, Color color) {
+    const TextStyle style = planeText(color);
     for (const PlacedText& t : crossingTexts(slope, intercept, originX, originY, pixelsPerUnit)) {
-        s.currentX = t.x;
-        s.currentY = t.y;
+        QPointF at(t.x, t.y);
         const double reach = PictureSurface::printBoundsReach;
-        const QRectF ink = s.printBounds(t.text).adjusted(-reach, -reach, reach, reach);
+        const QRectF ink = s.printBounds(at, t.text, style).adjusted(-reach, -reach, reach, reach);
         if (!ink.isEmpty()) {
-            s.currentX += moveWithin(ink.left(), ink.right(), s.width());
-            s.currentY += moveWithin(ink.top(), ink.bottom(), s.height());
+            at += QPointF(moveWithin(ink.left(), ink.right(), s.width()),
+                          moveWithin(ink.top(), ink.bottom(), s.height()));
         }
-        s.print(t.text);
+        s.printAt(at, t.text, style);
     }
 }
 

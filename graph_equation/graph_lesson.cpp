@@ -37,7 +37,6 @@ void GraphLesson::notify() {
 // Start-up, reset and the size of the plane.
 
 void GraphLesson::load(PictureSurface& plane) {
-    plane.fontSize = 20;
     now.pixelsPerUnit = 22;
     resetState();
     drawPlane(plane);
@@ -183,10 +182,10 @@ void GraphLesson::printRoots(PictureSurface& plane) {
     notify();
 }
 
-// In the pen and font the plane was left with: blue after plotting, bold at 20 points.
+// In the parabola's colour once it is plotted, else in the plane's.
 void GraphLesson::printCrossings(PictureSurface& plane) {
-    drawCrossings(plane, now.slope, now.typedIntercept, now.originX, now.originY,
-                  now.pixelsPerUnit);
+    drawCrossings(plane, now.slope, now.typedIntercept, now.originX, now.originY, now.pixelsPerUnit,
+                  crossingTextColor(now.parabolaOnPlane == 1));
     now.crossingsOnPlane = 1;
 }
 

@@ -21,8 +21,10 @@ void forEachParabolaDot(double originX, double originY, int pixelsPerUnit, Dot&&
 /// The colour of the parabola's dots.
 Color parabolaColor();
 
-/// Draws the parabola as a row of circles of radius 1 in its colour, filled as the surface
-/// fills, and leaves the surface with that pen.
+/// The outline of the parabola's dots; they are filled with its colour.
+Pen parabolaPen();
+
+/// Draws the parabola as a row of circles of radius 1, outlined and filled in its colour.
 void drawParabola(PictureSurface& surface, double originX, double originY, int pixelsPerUnit);
 
 } // namespace lessons::graph_equation

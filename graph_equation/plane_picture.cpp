@@ -6,16 +6,14 @@
 
 namespace lessons::graph_equation {
 
-// The crossing texts take the pen the plane or the parabola left, as they did when printed.
 void renderPlanePicture(PictureSurface& surface, const GraphState& state) {
     preparePlaneSurface(surface);
-    surface.fontSize = 20;
     drawCoordinatePlane(surface, state.originX, state.originY, state.pixelsPerUnit);
     if (state.parabolaOnPlane == 1)
         drawParabola(surface, state.originX, state.originY, state.pixelsPerUnit);
     if (state.crossingsOnPlane == 1)
         drawCrossings(surface, state.slope, state.typedIntercept, state.originX, state.originY,
-                      state.pixelsPerUnit);
+                      state.pixelsPerUnit, crossingTextColor(state.parabolaOnPlane == 1));
 }
 
 } // namespace lessons::graph_equation

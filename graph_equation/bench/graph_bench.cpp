@@ -47,9 +47,9 @@ struct DrawnLesson {
 };
 
 void plainParabola(PictureSurface& plane, const GraphState& s) {
-    plane.foreColor = parabolaColor();
-    forEachParabolaDot(s.originX, s.originY, s.pixelsPerUnit,
-                       [&](float x, float y) { plane.circleDirect(x, y, 1); });
+    forEachParabolaDot(s.originX, s.originY, s.pixelsPerUnit, [&](float x, float y) {
+        plane.circleDirect({x, y}, 1, parabolaPen(), parabolaColor());
+    });
 }
 
 // What the lesson's redraw of both panels draws: the plane, each panel's plane and parabola,
@@ -60,7 +60,8 @@ void redrawPlainly(PictureSurface& plane, const GraphState& s) {
         drawCoordinatePlane(plane, s.originX, s.originY, s.pixelsPerUnit);
         plainParabola(plane, s);
     }
-    drawCrossings(plane, s.slope, s.typedIntercept, s.originX, s.originY, s.pixelsPerUnit);
+    drawCrossings(plane, s.slope, s.typedIntercept, s.originX, s.originY, s.pixelsPerUnit,
+                  parabolaColor());
 }
 
 void BM_RedrawShown(benchmark::State& state) {

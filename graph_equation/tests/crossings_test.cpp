@@ -192,6 +192,18 @@ TEST(CrossingButtons, PrintTheCrossingsOfTheLineDrawnLastInBlue) {
     EXPECT_EQ(lesson.plane.image(), roots) << "printed again over themselves";
 }
 
+// A redraw that stops at an emptied box leaves the plane without the parabola; the crossing
+// texts then come back in the plane's black.
+TEST(CrossingButtons, PrintInBlackOnAPlaneWithoutTheParabola) {
+    LessonOnSurface lesson;
+    lesson.drawLine(u"1"_s, u"2"_s);
+    lesson.erase(Box::a);
+    lesson.model.chooseSize(1, lesson.plane);
+    EXPECT_EQ(lesson.state().parabolaOnPlane, 0);
+    EXPECT_TRUE(lesson.printed(u"（ 2, 4)"_s, 354, 197, black));
+    EXPECT_TRUE(lesson.printed(u"（-1, 1)"_s, 178, 263, black));
+}
+
 struct EdgeCase {
     const char* name;
     QString a, b;
@@ -216,17 +228,14 @@ TEST_P(CrossingsNearAnEdge, AreMovedJustInsideThePlane) {
         lesson.drag({300, 300}, c.origin);
         lesson.drawLine(c.a, c.b);
         PictureSurface measure(600, 599, GetParam());
-        measure.fontSize = 20;
-        measure.fontBold = true;
         int moved = 0;
         const GraphState& s = lesson.state();
         for (const PlacedText& t :
              crossingTexts(s.slope, s.typedIntercept, c.origin.x(), c.origin.y(), 22)) {
             // The glyphs' box, grown by what hinting may add, is moved onto the plane.
-            measure.currentX = t.x;
-            measure.currentY = t.y;
             const double reach = PictureSurface::printBoundsReach;
-            const QRectF box = measure.printBounds(t.text).adjusted(-reach, -reach, reach, reach);
+            const QRectF box = measure.printBounds({t.x, t.y}, t.text, planeText(black))
+                                   .adjusted(-reach, -reach, reach, reach);
             const double x = t.x + std::max(0.0, -box.left()) - std::max(0.0, box.right() - 600);
             const double y = t.y + std::max(0.0, -box.top()) - std::max(0.0, box.bottom() - 599);
             moved += x != t.x || y != t.y;

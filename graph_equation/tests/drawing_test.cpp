@@ -72,12 +72,12 @@ TEST_P(DotPainting, GivesThePictureOfDrawingEveryDotWithTheGeneralPainter) {
         const GraphState& s = stamped.state();
         PictureSurface plain(600, 599, GetParam(), planeBack);
         preparePlaneSurface(plain);
-        plain.fontSize = 20;
         drawCoordinatePlane(plain, s.originX, s.originY, s.pixelsPerUnit);
-        plain.foreColor = parabolaColor();
-        forEachParabolaDot(s.originX, s.originY, s.pixelsPerUnit,
-                           [&](float x, float y) { plain.circleDirect(x, y, 1); });
-        drawCrossings(plain, s.slope, s.typedIntercept, s.originX, s.originY, s.pixelsPerUnit);
+        forEachParabolaDot(s.originX, s.originY, s.pixelsPerUnit, [&](float x, float y) {
+            plain.circleDirect({x, y}, 1, parabolaPen(), parabolaColor());
+        });
+        drawCrossings(plain, s.slope, s.typedIntercept, s.originX, s.originY, s.pixelsPerUnit,
+                      parabolaColor());
         EXPECT_EQ(stamped.plane.image(), plain.image()) << "size button " << size;
     }
 }

@@ -25,11 +25,7 @@ inline void PrintTo(const PlacedText& t, std::ostream* out) {
 inline bool printedOn(const PictureSurface& plane, const QString& text, double x, double y,
                       Color colour) {
     PictureSurface alone(plane.width(), plane.height(), plane.devicePixelRatio(), 0xFFFFFF);
-    alone.fontSize = 20;
-    alone.fontBold = true;
-    alone.currentX = x;
-    alone.currentY = y;
-    alone.print(text);
+    alone.printAt({x, y}, text, planeText(black));
     int glyphPixels = 0;
     for (int py = 0; py < plane.height(); ++py)
         for (int px = 0; px < plane.width(); ++px) {
@@ -45,11 +41,7 @@ inline bool printedOn(const PictureSurface& plane, const QString& text, double x
 inline QRectF inkBoxOn(const PictureSurface& plane, const QString& text, double x, double y) {
     const int w = plane.width(), h = plane.height();
     PictureSurface wide(3 * w, 3 * h, plane.devicePixelRatio(), 0xFFFFFF);
-    wide.fontSize = 20;
-    wide.fontBold = true;
-    wide.currentX = x + w;
-    wide.currentY = y + h;
-    wide.print(text);
+    wide.printAt({x + w, y + h}, text, planeText(black));
     const QImage& image = wide.image();
     const double r = plane.devicePixelRatio();
     // The glyphs stand within a line height of 30 pixels below y.

@@ -79,9 +79,8 @@ TEST_P(PlanePicture, RenderedFromTheStateIsThePictureTheLessonDrew) {
         SCOPED_TRACE(c.name);
         LessonOnSurface lesson(GetParam());
         c.actions(lesson);
-        // A surface with other pens and another background: the picture sets what it needs.
+        // A surface with another background: the picture sets what it needs.
         PictureSurface fresh(600, 599, GetParam(), 0xFFFFFF);
-        fresh.foreColor = 0x00FF00;
         renderPlanePicture(fresh, lesson.state());
         EXPECT_EQ(fresh.image(), lesson.plane.image());
     }

@@ -1,6 +1,7 @@
 // The window as it opens: controls, their places, fonts and colours, the keyboard order and
 // the start focus; what it shows of its lesson; the reset and the quit button.
 #include "graph_driver.h"
+#include "plane_picture.h"
 
 #include <gtest/gtest.h>
 
@@ -31,12 +32,15 @@ TEST(Window, HasItsCaptionSizeAndPlane) {
     EXPECT_EQ(lesson.plane().width(), 600);
     EXPECT_EQ(lesson.plane().height(), 599);
     EXPECT_EQ(lesson.plane().backColor, Color(0xC0FFFF));
-    EXPECT_EQ(lesson.plane().fillStyle, 0);
-    EXPECT_EQ(lesson.plane().fillColor, Color(0xFF0000));
-    EXPECT_EQ(lesson.plane().fontSize, 20);
+    EXPECT_TRUE(lesson.printed(u"Ｏ"_s, 280, 298, black)) << "bold at 20 points";
     EXPECT_EQ(lesson.line1().color(), Color(0x0000FF));
     EXPECT_EQ(lesson.line1().width(), 3);
     EXPECT_EQ(ends(lesson.line1()), QLineF(104, 616, 176, 616)) << "below the visible part";
+    // The window's plane draws as the lesson's picture: dots filled solid blue, texts at 20.
+    lesson.drawLine(u"1"_s, u"2"_s);
+    PictureSurface fresh(600, 599, lesson.plane().devicePixelRatio(), white);
+    renderPlanePicture(fresh, lesson.state());
+    EXPECT_EQ(fresh.image(), lesson.plane().image());
 }
 
 struct ButtonPlace {
