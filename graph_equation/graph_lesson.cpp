@@ -16,7 +16,7 @@ namespace {
 constexpr std::array<int, 5> sizeOfButton{40, 22, 14, 250, 5};
 constexpr double nearestOrigin = 40;
 constexpr double farthestOrigin = 560;
-constexpr Segment line1BelowThePlane{104, 616, 176, 616};
+constexpr LineEnds line1BelowThePlane{104, 616, 176, 616};
 
 double keptOnPlane(double v) {
     if (v < nearestOrigin) return nearestOrigin;

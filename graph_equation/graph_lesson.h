@@ -1,5 +1,6 @@
 #pragma once
 
+#include "line_ends.h"
 #include "picture_surface.h"
 
 #include <QString>
@@ -7,16 +8,6 @@
 #include <functional>
 
 namespace lessons::graph_equation {
-
-/// The ends of the red line Line1, in pixels of the plane.
-struct Segment {
-    double x1 = 0;
-    double y1 = 0;
-    double x2 = 0;
-    double y2 = 0;
-
-    bool operator==(const Segment&) const = default;
-};
 
 /// Which of the graph buttons take a click: Command4 and Command5 draw the two graphs and
 /// print their crossings, Command6 and Command7 the same for the equation, Command8 steps b
@@ -84,7 +75,8 @@ struct GraphState {
     std::array<QString, 2> text1;
     std::array<QString, 2> text2;
     // Line1 starts below the visible part of the plane.
-    Segment line1{104, 616, 176, 616};
+    /// The ends of the red line Line1, in pixels of the plane.
+    LineEnds line1{104, 616, 176, 616};
     ButtonStates buttons;
     AxisNamePlaces axisNames;
     FocusRequest focus;

@@ -77,7 +77,7 @@ void GraphWindow::createControls(double devicePixelRatio) {
     picture1->setObjectName(QStringLiteral("Picture1"));
     preparePlaneSurface(picture1->surface);
     picture1->setFocusPolicy(Qt::StrongFocus);
-    const Segment& below = graphLesson.state().line1;
+    const LineEnds& below = graphLesson.state().line1;
     line1 = &picture1->addLine(below.x1, below.y1, below.x2, below.y2, red, 3);
 
     label5[0] = addCaption(u"Label5(0)"_s, u"ｙ"_s, {304, 0, 25, 33}, 20.25);
@@ -185,8 +185,8 @@ void GraphWindow::showLesson() {
         else
             text1[0]->setFocus();
     }
-    const Segment& l = s.line1;
-    if (Segment{line1->x1(), line1->y1(), line1->x2(), line1->y2()} != l)
+    const LineEnds& l = s.line1;
+    if (LineEnds{line1->x1(), line1->y1(), line1->x2(), line1->y2()} != l)
         line1->setEnds(l.x1, l.y1, l.x2, l.y2);
     if (label5[0]->left() != s.axisNames.yNameLeft) label5[0]->setLeft(s.axisNames.yNameLeft);
     if (label5[1]->top() != s.axisNames.xNameTop) label5[1]->setTop(s.axisNames.xNameTop);

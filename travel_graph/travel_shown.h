@@ -1,5 +1,7 @@
 #pragma once
 
+#include "line_ends.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -12,15 +14,6 @@ struct TravelChecks {
     bool atai2 = false; // 値 beside 位置: the distance labels on the distance axis
     bool jikan = false; // 時間: the time guide runs down to the time axis
     bool atai = false;  // 値 beside 時間: the time label under the time axis
-};
-
-/// The two ends of a line control, in its host's pixels.
-struct LineEnds {
-    double x1 = 0;
-    double y1 = 0;
-    double x2 = 0;
-    double y2 = 0;
-    bool operator==(const LineEnds&) const = default;
 };
 
 /// A text the lesson writes into a text box. A user may type into the box too, and the box

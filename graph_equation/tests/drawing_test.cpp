@@ -111,7 +111,7 @@ TEST(DrawButtons, AnEmptyAOrTextWithoutANumber) {
     lesson.model.drawLines(lesson.plane);
     EXPECT_EQ(lesson.state().slope, 0) << "the line y = b";
     EXPECT_EQ(lesson.state().intercept, 2);
-    EXPECT_EQ(lesson.state().line1, (Segment{-1900, 256, 2500, 256}));
+    EXPECT_EQ(lesson.state().line1, (LineEnds{-1900, 256, 2500, 256}));
 }
 
 struct BadInput {

@@ -98,7 +98,7 @@ TEST(PlanePicture, IsToldWhenThePlaneIsDrawnBeforeTheDotsAndAtTheEnd) {
     struct Told {
         int planeDrawings;
         QImage picture;
-        Segment line1;
+        LineEnds line1;
     };
     std::vector<Told> told;
     lesson.model.changed = [&] {
@@ -110,7 +110,7 @@ TEST(PlanePicture, IsToldWhenThePlaneIsDrawnBeforeTheDotsAndAtTheEnd) {
     ASSERT_GE(told.size(), 2u);
     EXPECT_EQ(told.front().planeDrawings, drawnBefore + 1);
     EXPECT_EQ(told.front().picture, bare.plane.image()) << "the plane without the parabola";
-    EXPECT_EQ(told.front().line1, (Segment{104, 616, 176, 616})) << "the line not placed yet";
+    EXPECT_EQ(told.front().line1, (LineEnds{104, 616, 176, 616})) << "the line not placed yet";
     EXPECT_EQ(told.back().picture, lesson.plane.image());
     EXPECT_EQ(told.back().line1, lesson.state().line1);
     EXPECT_EQ(lesson.state().axisNames, (AxisNamePlaces{254, 348}));

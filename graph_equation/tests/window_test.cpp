@@ -18,7 +18,7 @@ constexpr Color yellow = 0x00FFFF;
 QLineF ends(const LineControl& line) {
     return QLineF(line.x1(), line.y1(), line.x2(), line.y2());
 }
-QLineF ends(const Segment& line) {
+QLineF ends(const LineEnds& line) {
     return QLineF(line.x1, line.y1, line.x2, line.y2);
 }
 
