@@ -53,13 +53,13 @@ TableLayout tableLayout(const WindowDriver& driver, int quantity) {
         const int column = scenario.tableColumn(x);
         const QString xText = numberText(x);
         table.xRow.push_back({QStringLiteral("x ") + xText,
-                              printedArea(surface, column, 25, tablePoints, xText) |
-                                  printedArea(surface, column, 25, xPointsLater, xText),
+                              printedArea(surface, column, 25, tablePoints, true, xText) |
+                                  printedArea(surface, column, 25, xPointsLater, true, xText),
                               true});
         const QString yText = numberText(scenario.area(quantity, x).y);
         table.yRow.push_back({QStringLiteral("y at x %1: %2").arg(x).arg(yText),
                               printedArea(surface, column + scenario.tableShift(x, quantity), 70,
-                                          table.yPoints, yText),
+                                          table.yPoints, true, yText),
                               true});
     }
     return table;

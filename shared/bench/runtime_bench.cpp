@@ -56,12 +56,10 @@ BENCHMARK(BM_BusyPoll2s)->Iterations(1)->Unit(benchmark::kMillisecond);
 void BM_ClsAndFloodFill(benchmark::State& state) {
     const double ratio = double(state.range(0));
     PictureSurface surface(633, 297, ratio, 0x008000);
-    surface.fillStyle = 0;
     Color fill = 0x0000FF;
     for (auto _ : state) {
         surface.cls();
-        surface.fillColor = fill;
-        surface.floodFill(10, 10, 0xFFFFFF);
+        surface.floodFill({10, 10}, 0xFFFFFF, fill);
         benchmark::DoNotOptimize(surface.image().constBits());
         fill ^= 0x00FF00;
     }

@@ -24,11 +24,8 @@ TEST(OverlayControls, LieAboveThePictureAndSurviveClsAndFills) {
     auto& line = box.addLine(20, 100, 120, 100, blue, 5);
     auto& label = box.addLabel(QStringLiteral("A"), 150, 20, 17, 25);
     label.setBackColor(white);
-    box.surface.foreColor = white;
-    box.surface.fillStyle = 0;
-    box.surface.fillColor = 0x0000FF;
     box.surface.cls();
-    box.surface.floodFill(5, 5, white);
+    box.surface.floodFill({5, 5}, white, 0x0000FF);
     EXPECT_EQ(box.surface.pointColor(70, 100), Color(0x0000FF))
         << "overlays are not in the kept image";
     const QImage seen = box.snapshot();
@@ -150,7 +147,7 @@ TEST(PictureBox, PaintsAgainAfterEachRoundOfDrawing) {
     box.surface.cls();
     box.refresh();
     EXPECT_EQ(counter.paints, 4) << "shown at once";
-    box.surface.line(lineStartGiven, 0, 0, 50, 50);
+    box.surface.line({0, 0}, {50, 50}, {black});
     QCoreApplication::processEvents();
     EXPECT_EQ(counter.paints, 5);
 }

@@ -36,14 +36,10 @@ QRectF lineArea(double x1, double y1, double x2, double y2, double width) {
                   QPointF(std::max(x1, x2) + half, std::max(y1, y2) + half));
 }
 
-QRectF printedArea(const PictureSurface& on, double x, double y, double points, const QString& text,
-                   qsizetype from, qsizetype length) {
-    PictureSurface probe(1, 1, on.devicePixelRatio());
-    probe.fontSize = points;
-    probe.fontBold = on.fontBold;
-    probe.currentX = x;
-    probe.currentY = y;
-    return probe.printBounds(text, from, length);
+QRectF printedArea(const PictureSurface& on, double x, double y, double points, bool bold,
+                   const QString& text, qsizetype from, qsizetype length) {
+    const PictureSurface probe(1, 1, on.devicePixelRatio());
+    return probe.printBounds({x, y}, text, {black, points, bold}, from, length);
 }
 
 std::string collisions(const std::vector<LayoutItem>& items, QSizeF picture) {

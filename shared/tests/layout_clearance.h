@@ -31,10 +31,10 @@ struct LayoutItem {
 /// The area a solid line of the given width covers along a row or a column, caps included.
 QRectF lineArea(double x1, double y1, double x2, double y2, double width);
 
-/// The printBounds of text printed at (x, y) in the given size on a surface like `on`: at its
-/// device pixel ratio and in its weight.
-QRectF printedArea(const PictureSurface& on, double x, double y, double points, const QString& text,
-                   qsizetype from = 0, qsizetype length = -1);
+/// The printBounds of text printed at (x, y) in the given size and weight on a surface like
+/// `on`: at its device pixel ratio.
+QRectF printedArea(const PictureSurface& on, double x, double y, double points, bool bold,
+                   const QString& text, qsizetype from = 0, qsizetype length = -1);
 
 /// Every text that is empty, reaches past the edges of a picture of the given size or comes
 /// nearer than printReach to another item (lines may meet lines), one line each; empty when

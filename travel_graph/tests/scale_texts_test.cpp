@@ -28,7 +28,7 @@ std::vector<LayoutItem> timeNumbers(const PictureSurface& gamen) {
     for (const QRegularExpressionMatch& m :
          QRegularExpression(QStringLiteral("\\d+")).globalMatch(timeScale))
         row.push_back({minutesName(m.captured().toInt()),
-                       printedArea(gamen, 50, 445, timePoints, timeScale, m.capturedStart(),
+                       printedArea(gamen, 50, 445, timePoints, false, timeScale, m.capturedStart(),
                                    m.capturedLength()),
                        true});
     return row;
@@ -51,11 +51,12 @@ std::vector<LayoutItem> frameLayout(const PictureSurface& gamen) {
     for (int i = 1; i <= 6; ++i)
         items.push_back(
             {distanceName(200 * i),
-             printedArea(gamen, i < 5 ? 15 : 0, 425 - 66 * i, 21, numberText(200.0 * i)), true});
+             printedArea(gamen, i < 5 ? 15 : 0, 425 - 66 * i, 21, false, numberText(200.0 * i)),
+             true});
     items.push_back(
-        {QStringLiteral("(m)"), printedArea(gamen, 35, 5, 16, QStringLiteral("(m)")), true});
-    items.push_back(
-        {QStringLiteral("(分)"), printedArea(gamen, 390, 455, 16, QStringLiteral("(分)")), true});
+        {QStringLiteral("(m)"), printedArea(gamen, 35, 5, 16, false, QStringLiteral("(m)")), true});
+    items.push_back({QStringLiteral("(分)"),
+                     printedArea(gamen, 390, 455, 16, false, QStringLiteral("(分)")), true});
     return items;
 }
 
