@@ -87,8 +87,8 @@ public:
     /// Fills the area around seed bounded by border with fill.
     void floodFill(QPointF seed, Color border, Color fill);
 
-    // The drawing state of the forms platform, read by the calls below; they go as the
-    // lessons move to the calls above.
+    // The drawing state of the forms platform, read by the calls below. No lesson uses them
+    // any more; they go once the surface's own tests have moved to the calls above.
     void line(int flags, double x1, double y1, double x2, double y2, Color color = 0);
     /// A circle of the given radius: outline in foreColor and drawWidth, inside in fillColor
     /// when fillStyle is 0. The centre is taken to the nearest device pixel, so every circle
