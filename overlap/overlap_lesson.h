@@ -1,6 +1,7 @@
 #pragma once
 
 #include "event_clock.h"
+#include "line_ends.h"
 #include "overlap_graph_drawing.h"
 #include "overlap_scenario.h"
 #include "overlap_table_drawing.h"
@@ -29,11 +30,6 @@ struct ButtonStates {
     bool syokigamen = true;
     bool jidou = true;
     bool tomeru = true;
-};
-
-/// The ends of the line Line5, which marks the segment BG on ℓ, in board pixels.
-struct Line5Ends {
-    double x1 = 168, y1 = 320, x2 = 192, y2 = 320;
 };
 
 /// One sliding lesson apart from its window: the position and the pen of the graph, what the
@@ -102,7 +98,8 @@ public:
     /// How many times Text1 was written, also with the text it had.
     int text1Writes() const { return state.text1Writes; }
     const BoardLabels& labels() const { return state.labels; }
-    const Line5Ends& line5() const { return state.line5; }
+    /// The ends of Line5, which marks the segment BG on ℓ, in board pixels.
+    const LineEnds& line5() const { return state.line5; }
     const ButtonStates& buttons() const { return state.buttons; }
 
     // What the graph and the table hold since they were last cleared.
@@ -114,8 +111,8 @@ public:
 private:
     struct State {
         int movingX = 0;
-        double plotX = 35;
-        std::int16_t plotY = 380;
+        double plotX = graphOriginX;
+        std::int16_t plotY = std::int16_t(graphOriginY);
         std::int16_t stopRequested = 0;
         int quantity = 0;
         bool gridShown = false;
@@ -127,7 +124,7 @@ private:
         QString text1;
         int text1Writes = 0;
         BoardLabels labels;
-        Line5Ends line5;
+        LineEnds line5{168, 320, 192, 320};
         ButtonStates buttons;
 
         GraphPicture graphPicture;

@@ -158,7 +158,7 @@ void OverlapWindow::createBoard(double devicePixelRatio) {
     overlays.image1->setPicture(picture);
     overlays.line1 = &kokuban->addLine(layout.line1[0], layout.line1[1], layout.line1[2],
                                        layout.line1[3], white, 5);
-    const Line5Ends& bg = model.line5();
+    const LineEnds& bg = model.line5();
     overlays.line5 = &kokuban->addLine(bg.x1, bg.y1, bg.x2, bg.y2, 0xC00000, 5);
     for (std::size_t i = 0; i < overlays.label4.size(); ++i) {
         const LabelPlace& place = model.labels().vertices[i];
@@ -253,7 +253,7 @@ void OverlapWindow::showLesson() {
         showPlace(*overlays.label4[i], labels.vertices[i]);
     for (std::size_t i = 0; i < overlays.scenarioLabels.size(); ++i)
         showPlace(*overlays.scenarioLabels[i], labels.scenario.at(i));
-    const Line5Ends& bg = model.line5();
+    const LineEnds& bg = model.line5();
     overlays.line5->setEnds(bg.x1, bg.y1, bg.x2, bg.y2);
     const ButtonStates& enabled = model.buttons();
     susumu->setEnabled(enabled.susumu);

@@ -90,28 +90,18 @@ Color PictureSurface::pointColor(int x, int y) const {
 
 void PictureSurface::cls() {
     kept.fill(toQColor(backColor));
-    currentX = 0;
-    currentY = 0;
+    current = {};
     notify();
 }
 
-void PictureSurface::line(int flags, double x1, double y1, double x2, double y2, Color color) {
-    const QPointF start = (flags & lineStartGiven) ? QPointF(x1, y1) : currentPoint();
-    const QPointF end = (flags & lineRelativeEnd) ? start + QPointF(x2, y2) : QPointF(x2, y2);
-    Pen pen = currentPen();
-    if (flags & lineColor) pen.color = color;
-    line(start, end, pen);
-}
-
 void PictureSurface::line(QPointF start, QPointF end, const Pen& pen) {
-    currentX = end.x();
-    currentY = end.y();
-    const int drawWidth = pen.width;
+    current = end;
+    const int penWidth = pen.width;
     const bool dotted = pen.style == LineStyle::Dotted;
     const Color penColor = pen.color;
 
     QLineF segment(start, end);
-    const double margin = drawWidth + 2;
+    const double margin = penWidth + 2;
     if (!clipSegment(segment, QRectF(-margin, -margin, logicalWidth + 2 * margin,
                                      logicalHeight + 2 * margin)))
         return;
@@ -120,7 +110,7 @@ void PictureSurface::line(QPointF start, QPointF end, const Pen& pen) {
     segment = QLineF(std::nearbyint(segment.x1()), std::nearbyint(segment.y1()),
                      std::nearbyint(segment.x2()), std::nearbyint(segment.y2()));
     const bool alongRowOrColumn = segment.x1() == segment.x2() || segment.y1() == segment.y2();
-    if (ratio == 1 && drawWidth <= 1 && !dotted && alongRowOrColumn &&
+    if (ratio == 1 && penWidth <= 1 && !dotted && alongRowOrColumn &&
         segment.p1() != segment.p2()) {
         // A solid one-pixel line along a row or a column covers every pixel from end to end,
         // as the general painter draws it, and is far quicker written directly.
@@ -133,7 +123,7 @@ void PictureSurface::line(QPointF start, QPointF end, const Pen& pen) {
         notify();
         return;
     }
-    if (drawWidth <= 1 && dotted && alongRowOrColumn) {
+    if (penWidth <= 1 && dotted && alongRowOrColumn) {
         // A dotted one-pixel line along a row or a column lights every other pixel from its
         // start, each as a whole pixel of the lesson at any pixel ratio.
         const int x0 = int(segment.x1()), y0 = int(segment.y1());
@@ -152,8 +142,8 @@ void PictureSurface::line(QPointF start, QPointF end, const Pen& pen) {
         notify();
         return;
     }
-    if (segment.p1() == segment.p2() && drawWidth > 1) {
-        paintDot(segment.p1(), drawWidth, opaqueRgb(penColor));
+    if (segment.p1() == segment.p2() && penWidth > 1) {
+        paintDot(segment.p1(), penWidth, opaqueRgb(penColor));
         notify();
         return;
     }
@@ -167,18 +157,18 @@ void PictureSurface::line(QPointF start, QPointF end, const Pen& pen) {
         if (!dotted &&
             std::pair(segment.x2(), segment.y2()) < std::pair(segment.x1(), segment.y1()))
             segment = QLineF(segment.p2(), segment.p1());
-        painter.setPen(penFor(penColor, drawWidth, pen.style));
+        painter.setPen(penFor(penColor, penWidth, pen.style));
         painter.drawLine(segment);
     }
     painter.end();
     notify();
 }
 
-void PictureSurface::paintDot(QPointF centre, int drawWidth, QRgb colour) {
+void PictureSurface::paintDot(QPointF centre, int penWidth, QRgb colour) {
     // A line of no length leaves a round dot as wide as the pen: it spans the device rows and
     // columns that a line of this width through the point covers, and is rounded within them.
-    const auto [left, right] = penSpan(centre.x(), drawWidth, ratio);
-    const auto [top, bottom] = penSpan(centre.y(), drawWidth, ratio);
+    const auto [left, right] = penSpan(centre.x(), penWidth, ratio);
+    const auto [top, bottom] = penSpan(centre.y(), penWidth, ratio);
     const double rx = (right - left + 1) / 2.0, ry = (bottom - top + 1) / 2.0;
     const double cx = left + rx, cy = top + ry;
     for (int y = top; y <= bottom; ++y) {
@@ -213,19 +203,19 @@ void PictureSurface::circleDirect(QPointF centre, double radius, const Pen& outl
     notify();
 }
 
-const PictureSurface::Stamp& PictureSurface::stampFor(double radius, int drawWidth, bool filled) {
-    const StampKey key{radius, drawWidth, filled};
+const PictureSurface::Stamp& PictureSurface::stampFor(double radius, int penWidth, bool filled) {
+    const StampKey key{radius, penWidth, filled};
     if (lastStamp && key == lastKey) return *lastStamp;
     auto found = stamps.find(key);
     if (found == stamps.end()) {
         // The stamp is the general painter's raster of one circle centred on a device pixel.
-        const int half = int(std::ceil((std::fabs(radius) + drawWidth + 2) * ratio));
+        const int half = int(std::ceil((std::fabs(radius) + penWidth + 2) * ratio));
         QImage pixels(2 * half + 1, 2 * half + 1, QImage::Format_ARGB32);
         pixels.fill(Qt::transparent);
         pixels.setDevicePixelRatio(ratio);
         QPainter painter(&pixels);
         preparePainter(painter);
-        QPen pen = penFor(0, drawWidth, LineStyle::Solid);
+        QPen pen = penFor(0, penWidth, LineStyle::Solid);
         pen.setColor(QColor::fromRgba(stampOutline));
         painter.setPen(pen);
         painter.setBrush(filled ? QBrush(QColor::fromRgba(stampFill)) : QBrush(Qt::NoBrush));
@@ -288,13 +278,6 @@ const PictureSurface::PrintFont& PictureSurface::fontFor(double points, bool bol
     return found->second;
 }
 
-void PictureSurface::print(const QString& text) {
-    const QPointF at = currentPoint();
-    currentX = 0;
-    currentY = at.y() + fontFor(fontSize, fontBold).lineHeight;
-    printAt(at, text, currentTextStyle());
-}
-
 void PictureSurface::printAt(QPointF topLeft, const QString& text, const TextStyle& style) {
     const PrintFont& font = fontFor(style.points, style.bold);
     const double x = topLeft.x(), y = topLeft.y();
@@ -335,10 +318,6 @@ QRectF PictureSurface::printBounds(QPointF topLeft, const QString& text, const T
     }
     if (ink.isEmpty()) return {};
     return ink.translated(topLeft);
-}
-
-void PictureSurface::print(double value, Precision precision) {
-    print(numberText(value, precision));
 }
 
 void PictureSurface::floodFill(QPointF seed, Color border, Color fill) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "color.h"
-#include "numbers.h"
 
 #include <QFont>
 #include <QImage>
@@ -16,13 +15,6 @@
 #include <vector>
 
 namespace lessons {
-
-/// Flags of PictureSurface::line.
-enum LineFlags : int {
-    lineColor = 2,       // draw in the given colour, else in foreColor
-    lineStartGiven = 4,  // start at (x1, y1), else at the current point
-    lineRelativeEnd = 8, // end at the start plus (x2, y2), else at (x2, y2)
-};
 
 /// The pattern of a line.
 enum class LineStyle { Solid, Dotted };
@@ -68,7 +60,7 @@ public:
     void lineBy(QPointF offset, const Pen& pen) {
         line(currentPoint(), currentPoint() + offset, pen);
     }
-    QPointF currentPoint() const { return {currentX, currentY}; }
+    QPointF currentPoint() const { return current; }
     /// A circle of the given radius, outlined with `outline` and filled with `fill` if given.
     /// The centre is taken to the nearest device pixel, so every circle of one size has the
     /// same raster, which is stamped from a cache. A circle wholly off the surface returns at
@@ -87,48 +79,11 @@ public:
     /// Fills the area around seed bounded by border with fill.
     void floodFill(QPointF seed, Color border, Color fill);
 
-    // The drawing state of the forms platform, read by the calls below. No lesson uses them
-    // any more; they go once the surface's own tests have moved to the calls above.
-    void line(int flags, double x1, double y1, double x2, double y2, Color color = 0);
-    /// A circle of the given radius: outline in foreColor and drawWidth, inside in fillColor
-    /// when fillStyle is 0. The centre is taken to the nearest device pixel, so every circle
-    /// of one size has the same raster, which is stamped from a cache. A circle wholly off the
-    /// surface returns at once.
-    void circle(double x, double y, double radius) {
-        circle({x, y}, radius, currentPen(), currentFill());
-    }
-    void circleDirect(double x, double y, double radius) {
-        circleDirect({x, y}, radius, currentPen(), currentFill());
-    }
-    /// Paints the glyphs of text with their top-left corner at (currentX, currentY), then
-    /// moves to the start of the next line.
-    void print(const QString& text);
-    void print(double value, Precision precision = Precision::Double);
-    /// The rectangle, in logical pixels, that the glyphs of text.mid(from, length) cover when
-    /// print(text) runs at the current position: the boxes of those characters' outlines in
-    /// the font print uses at the device pixel ratio, placed where print places them. Empty
-    /// for characters without ink.
-    QRectF printBounds(const QString& text, qsizetype from = 0, qsizetype length = -1) const {
-        return printBounds(currentPoint(), text, currentTextStyle(), from, length);
-    }
     /// How far, in logical pixels, painted glyphs may reach past their printBounds: the
     /// hinting at the device resolution moves an outline by up to this much.
     static constexpr double printBoundsReach = 1.25;
-    /// Fills the area around (x, y) bounded by border with fillColor (fillStyle 0 only).
-    void floodFill(double x, double y, Color border) {
-        if (fillStyle == 0) floodFill({x, y}, border, fillColor);
-    }
 
     Color backColor = 0xFFFFFF;
-    Color foreColor = 0x000000;
-    Color fillColor = 0x000000;
-    int fillStyle = 1; // 0 solid, 1 transparent
-    int drawWidth = 1; // pixels
-    int drawStyle = 0; // 0 solid, 2 dotted
-    double currentX = 0;
-    double currentY = 0;
-    double fontSize = 9; // points at 96 dpi
-    bool fontBold = false;
 
     /// Called after every drawing operation, so that a widget can show the change.
     std::function<void()> changed;
@@ -154,13 +109,6 @@ private:
     static constexpr double farAway = 1e6;
 
     void notify();
-    Pen currentPen() const {
-        return {foreColor, drawWidth, drawStyle == 2 ? LineStyle::Dotted : LineStyle::Solid};
-    }
-    std::optional<Color> currentFill() const {
-        return fillStyle == 0 ? std::optional(fillColor) : std::nullopt;
-    }
-    TextStyle currentTextStyle() const { return {foreColor, fontSize, fontBold}; }
     /// The font of printAt for a size and weight, made once.
     const PrintFont& fontFor(double points, bool bold) const;
     void paintDot(QPointF centre, int width, QRgb colour);
@@ -178,6 +126,7 @@ private:
     int logicalHeight;
     double ratio;
     QImage kept;
+    QPointF current; // where lineTo and lineBy start
     std::map<StampKey, Stamp> stamps;
     // The fonts of printAt by size and weight.
     mutable std::map<std::pair<double, bool>, PrintFont> printFonts;

@@ -1,5 +1,6 @@
 #include "travel_graph_drawing.h"
 
+#include "numbers.h"
 #include "travel_lesson.h"
 
 namespace lessons::travel {

@@ -151,7 +151,7 @@ std::string shownApart(WindowDriver& driver) {
             label.foreColor() != place.fore)
             apart += std::string(" ") + char('A' + i);
     }
-    const Line5Ends& bg = lesson.line5();
+    const LineEnds& bg = lesson.line5();
     const LineControl& line5 = window.line5();
     if (line5.x1() != bg.x1 || line5.y1() != bg.y1 || line5.x2() != bg.x2 || line5.y2() != bg.y2)
         apart += " Line5";

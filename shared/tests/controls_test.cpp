@@ -140,7 +140,7 @@ TEST(PictureBox, PaintsAgainAfterEachRoundOfDrawing) {
     box.installEventFilter(&counter);
     for (int round = 1; round <= 3; ++round) {
         for (int i = 0; i < 50; ++i)
-            box.surface.circle(10 + i, 10 * round, 1);
+            box.surface.circle({10.0 + i, 10.0 * round}, 1, {black}, std::nullopt);
         QCoreApplication::processEvents();
         EXPECT_EQ(counter.paints, round);
     }

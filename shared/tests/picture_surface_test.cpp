@@ -18,56 +18,50 @@ constexpr Color white = 0xFFFFFF;
 constexpr Color red = 0x0000FF;
 constexpr Color black = 0x000000;
 
-PictureSurface board(double ratio = 1.0) {
-    PictureSurface s(120, 100, ratio, green);
-    s.foreColor = white;
-    return s;
-}
+PictureSurface board(double ratio = 1.0) { return PictureSurface(120, 100, ratio, green); }
 
-TEST(SurfaceLine, FlagsChooseStartEndAndColourAndTheEndBecomesTheCurrentPoint) {
+constexpr Pen chalk{white, 1};
+
+Pen chalkOf(int width) { return {white, width}; }
+
+TEST(SurfaceLine, StartsAtAGivenPointOrTheCurrentOneAndItsEndBecomesTheCurrentPoint) {
     auto s = board();
-    s.currentX = 10;
-    s.currentY = 10;
-    s.line(0, 0, 0, 40, 10); // from the current point to (40, 10) in foreColor
+    EXPECT_EQ(s.currentPoint(), QPointF(0, 0));
+    s.line({10, 10}, {40, 10}, chalk);
     EXPECT_EQ(s.pointColor(25, 10), white);
-    EXPECT_EQ(s.currentX, 40);
-    EXPECT_EQ(s.currentY, 10);
-    s.line(lineRelativeEnd, 0, 0, 0, 30); // from (40, 10) by (0, +30)
+    EXPECT_EQ(s.currentPoint(), QPointF(40, 10));
+    s.lineBy({0, 30}, chalk); // from (40, 10) by (0, +30)
     EXPECT_EQ(s.pointColor(40, 25), white);
-    EXPECT_EQ(s.currentY, 40);
-    s.line(lineStartGiven | lineRelativeEnd | lineColor, 60, 60, 20, 0, red);
-    EXPECT_EQ(s.pointColor(70, 60), red);
-    EXPECT_EQ(s.currentX, 80);
-    EXPECT_EQ(s.currentY, 60);
-    s.line(lineStartGiven | lineColor, 5, 90, 25, 90, black); // flags 6: two absolute points
+    EXPECT_EQ(s.currentPoint(), QPointF(40, 40));
+    s.lineTo({80, 40}, {red, 1});
+    EXPECT_EQ(s.pointColor(70, 40), red);
+    EXPECT_EQ(s.currentPoint(), QPointF(80, 40));
+    s.line({5, 90}, {25, 90}, {black, 1});
     EXPECT_EQ(s.pointColor(15, 90), black);
-    EXPECT_EQ(s.currentX, 25);
+    EXPECT_EQ(s.currentPoint(), QPointF(25, 90));
     EXPECT_EQ(s.pointColor(60, 30), green) << "nothing drawn elsewhere";
+    s.cls();
+    EXPECT_EQ(s.currentPoint(), QPointF(0, 0)) << "cls starts again at the top left";
 }
 
 TEST(SurfaceLine, WidthAndDottedStyle) {
     auto s = board();
-    s.drawWidth = 1;
-    s.line(lineStartGiven, 0, 50, 119, 50);
+    s.line({0, 50}, {119, 50}, chalk);
     EXPECT_EQ(s.pointColor(30, 50), white);
     EXPECT_EQ(s.pointColor(30, 49), green);
     EXPECT_EQ(s.pointColor(30, 51), green);
-    s.drawWidth = 5;
-    s.line(lineStartGiven, 0, 20, 119, 20);
+    s.line({0, 20}, {119, 20}, chalkOf(5));
     for (int y = 18; y <= 22; ++y)
         EXPECT_EQ(s.pointColor(30, y), white) << y;
     EXPECT_EQ(s.pointColor(30, 15), green);
-    s.drawWidth = 1;
-    s.drawStyle = 2;
-    s.line(lineStartGiven, 0, 80, 119, 80);
+    const Pen dotted{white, 1, LineStyle::Dotted};
+    s.line({0, 80}, {119, 80}, dotted);
     int lit = 0;
     for (int x = 10; x < 110; ++x)
         lit += s.pointColor(x, 80) == white;
     EXPECT_EQ(lit, 50) << "every other pixel";
     PictureSurface twice(120, 100, 2.0, green);
-    twice.drawStyle = 2;
-    twice.foreColor = white;
-    twice.line(lineStartGiven, 10, 7, 10, 90);
+    twice.line({10, 7}, {10, 90}, dotted);
     EXPECT_EQ(colorAt(twice.image(), 20, 14), white);
     EXPECT_EQ(colorAt(twice.image(), 21, 15), white) << "a dot is a whole pixel of the lesson";
     EXPECT_EQ(colorAt(twice.image(), 20, 16), green);
@@ -76,15 +70,15 @@ TEST(SurfaceLine, WidthAndDottedStyle) {
 TEST(SurfaceLine, DrawingALineBackInTheBackgroundColourRemovesIt) {
     for (int width : {1, 2, 3, 5}) {
         auto s = board();
-        s.drawWidth = width;
         const QImage empty = s.image();
-        s.line(lineStartGiven, 42.5, 79, 50, 77.75);
-        s.line(lineStartGiven, 13, 7, 101, 93);
-        s.foreColor = green;
-        s.line(lineStartGiven, 50, 78, 42, 79); // the pen's ends kept as whole pixels
-        s.line(lineStartGiven, 101, 93, 13, 7);
+        s.line({42.5, 79}, {50, 77.75}, chalkOf(width));
+        s.line({13, 7}, {101, 93}, chalkOf(width));
+        const Pen board{green, width};
+        s.line({50, 78}, {42, 79}, board); // the pen's ends kept as whole pixels
+        s.line({101, 93}, {13.25, 7}, board);
         EXPECT_EQ(s.image(), empty) << width;
-        EXPECT_EQ(s.currentX, 13) << "the current point keeps its exact value";
+        EXPECT_EQ(s.currentPoint(), QPointF(13.25, 7))
+            << "the current point keeps its exact value";
     }
 }
 
@@ -105,7 +99,7 @@ TEST(SurfaceLine, RowsAndColumnsCoverWhatTheGeneralPainterCovers) {
         const double ra = std::nearbyint(a), rb = std::nearbyint(b);
         if (ra == rb) continue; // a dot, drawn otherwise
         const QLineF segment = row ? QLineF(a, c, b, c) : QLineF(c, a, c, b);
-        s.line(lineStartGiven, segment.x1(), segment.y1(), segment.x2(), segment.y2());
+        s.line(segment.p1(), segment.p2(), chalk);
         QPainter painter(&expected);
         QPen pen(toQColor(white));
         pen.setWidth(1);
@@ -143,11 +137,9 @@ TEST_P(SurfaceDot, IsRoundAndAsWideAsTheLinesOfItsPen) {
     const double ratio = GetParam();
     for (int width : {2, 3, 5}) {
         auto dot = board(ratio), across = board(ratio), down = board(ratio);
-        for (auto* s : {&dot, &across, &down})
-            s->drawWidth = width;
-        dot.line(lineStartGiven, 50, 40, 50, 40);
-        across.line(lineStartGiven, 30, 40, 70, 40);
-        down.line(lineStartGiven, 50, 20, 50, 60);
+        dot.line({50, 40}, {50, 40}, chalkOf(width));
+        across.line({30, 40}, {70, 40}, chalkOf(width));
+        down.line({50, 20}, {50, 60}, chalkOf(width));
         const Inked d = inkedIn(dot.image(), white);
         const Inked rows = inkedIn(across.image(), white), columns = inkedIn(down.image(), white);
         EXPECT_EQ(d.box.top(), rows.box.top()) << width;
@@ -172,13 +164,11 @@ INSTANTIATE_TEST_SUITE_P(Ratios, SurfaceDot, testing::Values(1.0, 1.5, 2.0));
 
 TEST(SurfaceDot, OfAPenFivePixelsWideIsFivePixelsAcross) {
     auto s = board();
-    s.drawWidth = 5;
-    s.line(lineStartGiven, 50, 50, 50, 50);
+    s.line({50, 50}, {50, 50}, chalkOf(5));
     const Inked d = inkedIn(s.image(), white);
     EXPECT_EQ(d.box, QRect(48, 48, 5, 5));
     EXPECT_EQ(d.count, 21) << "the corners of its box stay empty";
-    s.drawWidth = 1;
-    s.line(lineStartGiven, 10, 10, 10, 10);
+    s.line({10, 10}, {10, 10}, chalk);
     EXPECT_EQ(inkedIn(s.image(), white).count, 22) << "a pen one pixel wide leaves one pixel";
 }
 
@@ -187,14 +177,11 @@ class SurfaceFill : public testing::TestWithParam<double> {};
 // A closed outline 3 pixels wide, drawn as connected lines, keeps a fill inside it.
 TEST_P(SurfaceFill, StaysInsideAClosedThreePixelOutline) {
     auto s = board(GetParam());
-    s.drawWidth = 3;
-    s.line(lineStartGiven | lineRelativeEnd, 20, 80, 60, 0);
-    s.line(lineRelativeEnd, 0, 0, -40, -40); // slanted side
-    s.line(lineRelativeEnd, 0, 0, -20, 0);
-    s.line(lineRelativeEnd, 0, 0, 0, 40);
-    s.fillStyle = 0;
-    s.fillColor = red;
-    s.floodFill(25, 75, white);
+    s.line({20, 80}, {80, 80}, chalkOf(3));
+    s.lineBy({-40, -40}, chalkOf(3)); // slanted side
+    s.lineBy({-20, 0}, chalkOf(3));
+    s.lineBy({0, 40}, chalkOf(3));
+    s.floodFill({25, 75}, white, red);
     EXPECT_EQ(s.pointColor(25, 75), red);
     EXPECT_EQ(s.pointColor(30, 50), red);
     EXPECT_EQ(s.pointColor(60, 50), green) << "beyond the slanted side";
@@ -213,28 +200,18 @@ TEST_P(SurfaceFill, StaysInsideAClosedThreePixelOutline) {
 
 TEST_P(SurfaceFill, PassesThroughPixelsThatAlreadyHaveTheFillColour) {
     auto s = board(GetParam());
-    s.fillStyle = 0;
-    s.fillColor = red;
-    s.floodFill(10, 10, white);
-    s.fillColor = black;
-    s.floodFill(10, 10, white);
+    s.floodFill({10, 10}, white, red);
+    s.floodFill({10, 10}, white, black);
     EXPECT_EQ(s.pointColor(119, 99), black);
-    s.fillColor = black;
-    s.floodFill(50, 50, white);
+    s.floodFill({50, 50}, white, black);
     EXPECT_EQ(s.pointColor(0, 0), black);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, SurfaceFill, testing::Values(1.0, 1.5, 2.0));
 
-TEST(SurfaceFill, DoesNothingForASeedOffTheSurfaceOnTheBorderOrWhenTransparent) {
+TEST(SurfaceFill, DoesNothingForASeedOffTheSurfaceOrOnTheBorder) {
     auto s = board();
-    s.drawWidth = 3;
-    s.line(lineStartGiven, 0, 50, 119, 50);
-    s.fillColor = red;
-    s.fillStyle = 1;
-    s.floodFill(10, 10, white);
-    EXPECT_EQ(s.pointColor(10, 10), green);
-    s.fillStyle = 0;
+    s.line({0, 50}, {119, 50}, chalkOf(3));
     const double nan = std::numeric_limits<double>::quiet_NaN();
     for (auto [x, y] : {std::pair{-1.0, 10.0},
                         {10.0, -1.0},
@@ -243,9 +220,9 @@ TEST(SurfaceFill, DoesNothingForASeedOffTheSurfaceOnTheBorderOrWhenTransparent) 
                         {1e300, 1e300},
                         {nan, 3.0},
                         {-1e300, 0.0}}) {
-        s.floodFill(x, y, white);
+        s.floodFill({x, y}, white, red);
     }
-    s.floodFill(10, 50, white); // on the border
+    s.floodFill({10, 50}, white, red); // on the border
     for (int y : {10, 90})
         EXPECT_EQ(s.pointColor(10, y), green);
 }
@@ -254,48 +231,44 @@ TEST(SurfaceDrawing, BadCoordinatesAreClippedOrIgnored) {
     auto s = board();
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    s.drawWidth = 3;
-    s.line(lineStartGiven, nan, 10, 50, 10);
-    s.line(lineStartGiven, -inf, 10, inf, 10);
-    s.line(lineStartGiven, 1e300, 1e300, -1e300, -1e300);
-    s.line(lineStartGiven, -1e12, 30, 1e12, 30); // a huge but finite line still shows
+    const Pen pen = chalkOf(3);
+    s.line({nan, 10}, {50, 10}, pen);
+    s.line({-inf, 10}, {inf, 10}, pen);
+    EXPECT_EQ(s.image(), board().image()) << "lines without a finite place draw nothing";
+    s.line({1e300, 1e300}, {-1e300, -1e300}, pen);
+    s.line({-1e12, 30}, {1e12, 30}, pen); // a huge but finite line still shows
     EXPECT_EQ(s.pointColor(60, 30), white);
-    s.line(lineStartGiven, -1e30, -1e30, 1e30, 1e30);
+    s.line({-1e30, -1e30}, {1e30, 1e30}, pen);
     EXPECT_EQ(s.pointColor(60, 60), white) << "a far diagonal keeps its place";
     EXPECT_EQ(s.pointColor(60, 5), green);
     EXPECT_EQ(s.pointColor(5, 60), green);
-    s.line(lineStartGiven, 1e15, 1e15 + 80, -1e15, -1e15 + 80);
+    s.line({1e15, 1e15 + 80}, {-1e15, -1e15 + 80}, pen);
     EXPECT_EQ(s.pointColor(10, 90), white);
-    s.line(0, 0, 0, 5, 5); // from a current point far away
-    s.circle(nan, 10, 3);
-    s.circle(10, inf, 3);
-    s.circle(1e300, 1e300, 1);
-    s.circle(10, 10, inf);
-    s.circle(10, 10, 1e300);
-    s.currentX = nan;
-    s.print(QStringLiteral("x"));
-    s.currentX = 1e300;
-    s.currentY = -1e300;
-    s.print(QStringLiteral("x"));
-    s.currentX = 10;
-    s.currentY = 10;
-    s.print(QString(20000, u'W'));
-    SUCCEED();
+    s.lineTo({5, 5}, pen); // from a current point far away
+    const std::optional<Color> filled = red;
+    s.circle({nan, 10}, 3, pen, filled);
+    s.circle({10, inf}, 3, pen, filled);
+    s.circle({1e300, 1e300}, 1, pen, filled);
+    s.circle({10, 10}, inf, pen, filled);
+    s.circle({10, 10}, 1e300, pen, filled);
+    const TextStyle text{white, 9, false};
+    s.printAt({nan, 10}, QStringLiteral("x"), text);
+    s.printAt({1e300, -1e300}, QStringLiteral("x"), text);
+    s.printAt({10, 80}, QString(20000, u'W'), text);
+    int ink = 0;
+    for (int y = 80; y < 95; ++y)
+        for (int x = 10; x < 20; ++x)
+            ink += s.pointColor(x, y) == white;
+    EXPECT_GT(ink, 0) << "a very long text still shows its start";
 }
 
 TEST(SurfaceDrawing, ClsFillsWithTheBackColourAndPrintPaintsOnlyGlyphs) {
     auto s = board();
-    s.line(lineStartGiven, 0, 0, 119, 99);
+    s.line({0, 0}, {119, 99}, chalk);
     s.cls();
     EXPECT_EQ(s.pointColor(50, 42), green);
-    s.fillStyle = 0;
-    s.fillColor = red;
-    s.floodFill(1, 1, white);
-    s.foreColor = black;
-    s.fontSize = 20;
-    s.currentX = 10;
-    s.currentY = 10;
-    s.print(QStringLiteral("Ｏ"));
+    s.floodFill({1, 1}, white, red);
+    s.printAt({10, 10}, QStringLiteral("Ｏ"), {black, 20});
     int blacks = 0, others = 0;
     const QImage& image = s.image();
     for (int y = 5; y < 50; ++y)
@@ -306,12 +279,7 @@ TEST(SurfaceDrawing, ClsFillsWithTheBackColourAndPrintPaintsOnlyGlyphs) {
         }
     EXPECT_GT(blacks, 20) << "the glyph is painted";
     EXPECT_EQ(others, 0) << "no box behind it and no blended pixels";
-    EXPECT_EQ(s.currentX, 0);
-    EXPECT_GT(s.currentY, 10);
-    s.foreColor = red;
-    s.currentX = 10;
-    s.currentY = 10;
-    s.print(QStringLiteral("Ｏ"));
+    s.printAt({10, 10}, QStringLiteral("Ｏ"), {red, 20});
     EXPECT_EQ(colorAt(s.image(), 20, 20), red);
     bool erased = true;
     for (int y = 5; y < 50; ++y)
@@ -324,24 +292,13 @@ TEST(SurfaceDrawing, ClsFillsWithTheBackColourAndPrintPaintsOnlyGlyphs) {
 TEST(SurfaceDrawing, PrintsThePartOfATextThatReachesTheSurface) {
     for (auto [x, y] : {std::pair{-15.0, 40.0}, {112.0, 40.0}, {40.0, -12.0}, {40.0, 92.0}}) {
         auto s = board();
-        s.fontSize = 20;
-        s.currentX = x;
-        s.currentY = y;
-        s.print(QStringLiteral("WW"));
+        s.printAt({x, y}, QStringLiteral("WW"), {white, 20});
         int ink = 0;
         for (int py = 0; py < s.height(); ++py)
             for (int px = 0; px < s.width(); ++px)
                 ink += s.pointColor(px, py) == white;
         EXPECT_GT(ink, 0) << x << ", " << y;
     }
-}
-
-TEST(SurfaceDrawing, PrintsANumberAsItsText) {
-    auto a = board();
-    auto b = board();
-    a.print(2.5);
-    b.print(QStringLiteral(" 2.5"));
-    EXPECT_EQ(a.image(), b.image());
 }
 
 class SurfacePrintBounds : public testing::TestWithParam<double> {};
@@ -363,14 +320,10 @@ TEST_P(SurfacePrintBounds, AreWhereTheGlyphsArePainted) {
                           {u" 17", 14.25, true, 601, 25},
                           {u"-.25 Ｏ", 20, true, 100.25, 0.5}}) {
         PictureSurface s(640, 113, GetParam(), green);
-        s.foreColor = white;
-        s.fontSize = c.points;
-        s.fontBold = c.bold;
-        s.currentX = c.x;
-        s.currentY = c.y;
+        const TextStyle style{white, c.points, c.bold};
         const QString text = QString::fromUtf16(c.text);
-        const QRectF bounds = s.printBounds(text);
-        s.print(text);
+        const QRectF bounds = s.printBounds({c.x, c.y}, text, style);
+        s.printAt({c.x, c.y}, text, style);
         const QRectF painted = inkBounds(s, QRectF(0, 0, s.width(), s.height()), white);
         EXPECT_TRUE(within(painted, bounds, printReach) && within(bounds, painted, printSlack))
             << text << ": bounds " << bounds.left() << ", " << bounds.top() << " – "
@@ -383,18 +336,16 @@ TEST_P(SurfacePrintBounds, AreWhereTheGlyphsArePainted) {
 TEST_P(SurfacePrintBounds, OfAPartAreItsGlyphsInTheWholeText) {
     const QString scale = QStringLiteral("0    10  20  30  40  50  60");
     PictureSurface s(420, 60, GetParam(), green);
-    s.foreColor = white;
-    s.fontSize = 23;
-    s.currentX = 50;
-    s.currentY = 5;
+    const QPointF at(50, 5);
+    const TextStyle style{white, 23};
     std::vector<QRectF> numbers;
     for (const QRegularExpressionMatch& m :
          QRegularExpression(QStringLiteral("\\d+")).globalMatch(scale))
-        numbers.push_back(s.printBounds(scale, m.capturedStart(), m.capturedLength()));
+        numbers.push_back(s.printBounds(at, scale, style, m.capturedStart(), m.capturedLength()));
     ASSERT_EQ(numbers.size(), 7u);
-    EXPECT_TRUE(s.printBounds(scale, 1, 4).isEmpty()) << "blanks have no ink";
-    EXPECT_TRUE(s.printBounds(scale, 99, 3).isEmpty());
-    s.print(scale);
+    EXPECT_TRUE(s.printBounds(at, scale, style, 1, 4).isEmpty()) << "blanks have no ink";
+    EXPECT_TRUE(s.printBounds(at, scale, style, 99, 3).isEmpty());
+    s.printAt(at, scale, style);
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         const QRectF painted = inkBounds(s, numbers[i].adjusted(-4, -4, 4, 4), white);
         EXPECT_TRUE(within(painted, numbers[i], printReach) &&
@@ -414,17 +365,14 @@ class SurfaceCircle : public testing::TestWithParam<double> {};
 TEST_P(SurfaceCircle, StampMatchesTheGeneralPainter) {
     PictureSurface stamped(200, 150, GetParam(), 0xC0FFFF);
     PictureSurface direct(200, 150, GetParam(), 0xC0FFFF);
-    for (auto* s : {&stamped, &direct}) {
-        s->foreColor = 0xFF0000;
-        s->fillColor = 0x00FF00;
-        s->fillStyle = 0;
-    }
+    const Pen outline{0xFF0000, 1};
+    const std::optional<Color> fill = 0x00FF00;
     for (int i = 0; i < 400; ++i) {
         const double x = -5 + i * 0.5137, y = 150.0 - i * 0.41;
-        stamped.circle(x, y, 1);
-        direct.circleDirect(x, y, 1);
-        stamped.circle(x, y * 0.5, 4);
-        direct.circleDirect(x, y * 0.5, 4);
+        stamped.circle({x, y}, 1, outline, fill);
+        direct.circleDirect({x, y}, 1, outline, fill);
+        stamped.circle({x, y * 0.5}, 4, outline, fill);
+        direct.circleDirect({x, y * 0.5}, 4, outline, fill);
     }
     EXPECT_EQ(stamped.image(), direct.image());
     EXPECT_EQ(stamped.pointColor(0, 0), Color(0xC0FFFF));
