@@ -190,11 +190,6 @@ void GraphWindow::showLesson() {
         line1->setEnds(l.x1, l.y1, l.x2, l.y2);
     if (label5[0]->left() != s.axisNames.yNameLeft) label5[0]->setLeft(s.axisNames.yNameLeft);
     if (label5[1]->top() != s.axisNames.xNameTop) label5[1]->setTop(s.axisNames.xNameTop);
-    // A plane drawn again is shown at once, before what is drawn over it.
-    if (s.planeDrawings != planeDrawingsShown) {
-        planeDrawingsShown = s.planeDrawings;
-        picture1->refresh();
-    }
 }
 
 void GraphWindow::command1Click() {

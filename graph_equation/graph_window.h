@@ -60,7 +60,6 @@ private:
 
     GraphLesson graphLesson;
     // What of the lesson's requests the window has carried out.
-    int planeDrawingsShown = 0;
     int focusRequestsShown = 0;
 
     PictureBox* picture1 = nullptr;

@@ -21,8 +21,9 @@ void ControlHost::setBackColor(Color color) {
 template <class T, class... Args> T& ControlHost::add(Args&&... args) {
     auto control = std::make_unique<T>(*this, std::forward<Args>(args)...);
     T& result = *control;
+    result.covered = result.coveredArea();
+    update(result.covered);
     overlays.push_back(std::move(control));
-    update();
     return result;
 }
 
@@ -55,8 +56,9 @@ void ControlHost::paintPicture(QPainter& painter, const QRect& area) {
 
 void ControlHost::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    paintPicture(painter, event->rect());
-    painter.setClipRect(event->rect());
+    for (const QRect& area : event->region())
+        paintPicture(painter, area);
+    painter.setClipRegion(event->region());
     for (const auto& control : overlays) {
         if (!control->visible()) continue;
         painter.save();

@@ -1,6 +1,7 @@
 #include "overlay_controls.h"
 
 #include "control_host.h"
+#include "dashed_line.h"
 #include "lesson_font.h"
 #include "picture_surface.h"
 #include "segment_clip.h"
@@ -15,6 +16,10 @@ namespace {
 
 // Positions beyond this many pixels are far off any window.
 constexpr double farAway = 1e6;
+
+// Host pixels around a control's reach that are painted again with it: a device pixel that
+// a fractional ratio shares with the neighbour, and antialiased text edges.
+constexpr int repaintMargin = 2;
 
 bool placeable(double x, double y, double w, double h) {
     return allFinite({x, y, w, h}) && std::fabs(x) < farAway && std::fabs(y) < farAway &&
@@ -50,7 +55,17 @@ void OverlayControl::setVisible(bool visible) {
 }
 
 void OverlayControl::changed() {
-    host.update();
+    const QRect now = coveredArea();
+    host.update(QRegion(covered).united(now));
+    covered = now;
+}
+
+QRect OverlayControl::coveredArea() const {
+    // Not cut to the host's size: the host may grow after the control was painted.
+    const QRectF area = shown ? reach() : QRectF();
+    if (area.isEmpty()) return {};
+    return area.toAlignedRect().adjusted(-repaintMargin, -repaintMargin, repaintMargin,
+                                         repaintMargin);
 }
 
 Label::Label(ControlHost& host, const QString& text, double left, double top, double width,
@@ -119,6 +134,17 @@ void Label::paint(QPainter& painter) const {
     painter.drawText(area, flagsOf(alignment) | Qt::AlignTop | wrap, caption);
 }
 
+// The text is clipped to the label's area when it does not fit; a label of no size shows it
+// beside its corner.
+QRectF Label::reach() const {
+    if (!placeable(x, y, w, h)) return {};
+    const QRectF area = wholePixels(x, y, w, h);
+    const int wrap = autoSized ? 0 : int(Qt::TextWrapAnywhere);
+    const QRectF text =
+        QFontMetricsF(face).boundingRect(area, flagsOf(alignment) | Qt::AlignTop | wrap, caption);
+    return area.united(text);
+}
+
 LineControl::LineControl(ControlHost& host, double x1, double y1, double x2, double y2, Color color,
                          int width)
     : OverlayControl(host), ax(x1), ay(y1), bx(x2), by(y2), colour(color), lineWidth(width) {}
@@ -149,19 +175,40 @@ void LineControl::setStyle(Style s) {
     changed();
 }
 
-void LineControl::paint(QPainter& painter) const {
+std::optional<QLineF> LineControl::drawnSegment(const QRectF& bounds) const {
     QLineF segment(wholePixel(ax), wholePixel(ay), wholePixel(bx), wholePixel(by));
-    if (segment.p1() == segment.p2()) return;
-    const QRect bounds = painter.window();
+    if (segment.p1() == segment.p2()) return std::nullopt;
     const double margin = lineWidth + 2;
-    if (!clipSegment(segment, QRectF(bounds).adjusted(-margin, -margin, margin, margin))) return;
+    if (!clipSegment(segment, bounds.adjusted(-margin, -margin, margin, margin)))
+        return std::nullopt;
+    return segment;
+}
+
+void LineControl::paint(QPainter& painter) const {
+    const auto drawn = drawnSegment(QRectF(painter.window()));
+    if (!drawn) return;
+    const QLineF& segment = *drawn;
     painter.setRenderHint(QPainter::Antialiasing, false);
+    // A dashed line along a row or a column is filled dash by dash: a dashed pen wider than
+    // a device pixel goes through the general stroker, whose cost grows with the length.
+    if (style == Style::Dashed && lineWidth <= 1 &&
+        paintAxisDashes(painter, segment, toQColor(colour)))
+        return;
     QPen pen(toQColor(colour));
     pen.setWidth(std::max(1, lineWidth));
     pen.setCapStyle(Qt::RoundCap);
     if (style == Style::Dashed) pen.setStyle(Qt::DashLine);
     painter.setPen(pen);
     painter.drawLine(segment);
+}
+
+// A round cap reaches half the pen's width beyond each end.
+QRectF LineControl::reach() const {
+    const auto drawn = drawnSegment(QRectF(owner().rect()));
+    if (!drawn) return {};
+    const double half = std::max(1, lineWidth) / 2.0 + 1;
+    const QRectF box = QRectF(drawn->p1(), drawn->p2()).normalized();
+    return box.adjusted(-half, -half, half, half);
 }
 
 ShapeControl::ShapeControl(ControlHost& host, Kind kind, double left, double top, double width,
@@ -216,6 +263,11 @@ void ShapeControl::paint(QPainter& painter) const {
         painter.drawRect(area);
 }
 
+QRectF ShapeControl::reach() const {
+    if (!placeable(x, y, w, h) || w <= 0 || h <= 0) return {};
+    return wholePixels(x, y, w, h);
+}
+
 ImageControl::ImageControl(ControlHost& host, double left, double top)
     : OverlayControl(host), x(left), y(top) {}
 
@@ -231,6 +283,11 @@ QSize ImageControl::size() const {
 void ImageControl::paint(QPainter& painter) const {
     if (picture.isNull() || !placeable(x, y, 0, 0)) return;
     painter.drawImage(QPointF(wholePixel(x), wholePixel(y)), picture);
+}
+
+QRectF ImageControl::reach() const {
+    if (picture.isNull() || !placeable(x, y, 0, 0)) return {};
+    return QRectF(QPointF(wholePixel(x), wholePixel(y)), picture.deviceIndependentSize());
 }
 
 } // namespace lessons

@@ -4,8 +4,12 @@
 
 #include <QFont>
 #include <QImage>
+#include <QLineF>
+#include <QRect>
 #include <QRectF>
 #include <QString>
+
+#include <optional>
 
 class QPainter;
 
@@ -16,7 +20,8 @@ class PictureSurface;
 
 /// A control drawn by its host above the host's picture and below the host's windowed
 /// controls: clearing the picture or filling it never touches it. Positions are the host's
-/// pixels and may be any number; what is not finite, or lies far off, is not drawn.
+/// pixels and may be any number; what is not finite, or lies far off, is not drawn. A change
+/// has the host paint again only where the control was and where it is now.
 class OverlayControl {
 public:
     virtual ~OverlayControl() = default;
@@ -28,14 +33,23 @@ public:
 
 protected:
     explicit OverlayControl(ControlHost& host) : host(host) {}
+    /// Has the host paint again where the control was shown and where it is shown now.
     void changed();
+    const ControlHost& owner() const { return host; }
 
 private:
     friend class ControlHost;
     virtual void paint(QPainter& painter) const = 0;
+    /// Where painting may touch the host, in the host's pixels; empty for nothing drawn.
+    virtual QRectF reach() const = 0;
+    /// The host pixels that hold the control as it is now, with room for rounding to device
+    /// pixels and for antialiasing at any ratio.
+    QRect coveredArea() const;
 
     ControlHost& host;
     bool shown = true;
+    // The host pixels painted for the control the last time it changed.
+    QRect covered;
 };
 
 /// A text label; auto-sized to one line of its text, or wrapped within its own width.
@@ -69,6 +83,7 @@ public:
 
 private:
     void paint(QPainter& painter) const override;
+    QRectF reach() const override;
     void fitToText();
 
     QString caption;
@@ -104,6 +119,10 @@ public:
 
 private:
     void paint(QPainter& painter) const override;
+    QRectF reach() const override;
+    /// The segment as drawn within bounds: whole pixels, far ends cut back; none when nothing
+    /// of it is drawn.
+    std::optional<QLineF> drawnSegment(const QRectF& bounds) const;
 
     double ax, ay, bx, by;
     Color colour;
@@ -133,6 +152,7 @@ public:
 
 private:
     void paint(QPainter& painter) const override;
+    QRectF reach() const override;
 
     Kind kind;
     double x, y, w, h;
@@ -156,6 +176,7 @@ public:
 
 private:
     void paint(QPainter& painter) const override;
+    QRectF reach() const override;
 
     double x, y;
     QImage picture;

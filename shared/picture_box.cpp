@@ -4,10 +4,38 @@
 #include <QFrame>
 #include <QMouseEvent>
 #include <QPainter>
+#include <utility>
 
 namespace lessons {
 
 namespace {
+
+// Posted to a box to hand over the move waiting there, once the input that came with it is in.
+const QEvent::Type deliverMove = QEvent::Type(QEvent::registerEventType());
+
+// Input that must find every earlier move handled.
+bool endsABurstOfMoves(QEvent::Type type) {
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+    case QEvent::ContextMenu:
+    case QEvent::InputMethod:
+        return true;
+    default:
+        return false;
+    }
+}
 
 QWidget* hostParent(QWidget& parent, const QRect& geometry, int border) {
     if (border <= 0) return &parent;
@@ -46,35 +74,82 @@ PictureBox::PictureBox(QWidget& parent, const QRect& geometry, Color back, int b
     setMouseTracking(true);
 }
 
+PictureBox::~PictureBox() {
+    if (qApp) qApp->removeEventFilter(this);
+}
+
 QWidget& PictureBox::outer() {
     return frame ? *static_cast<QWidget*>(frame) : *this;
 }
 
-void PictureBox::refresh() {
-    if (isVisible())
-        repaint();
-    else
-        update();
-}
-
+// The image is opaque: only what it does not cover is filled.
 void PictureBox::paintPicture(QPainter& painter, const QRect& area) {
     updateRequested = false;
-    const QRectF source(
-        area.x() * surface.devicePixelRatio(), area.y() * surface.devicePixelRatio(),
-        area.width() * surface.devicePixelRatio(), area.height() * surface.devicePixelRatio());
-    painter.fillRect(area, toQColor(surface.backColor));
-    painter.drawImage(QRectF(area), surface.image(), source);
+    const QImage& image = surface.image();
+    const double ratio = surface.devicePixelRatio();
+    const QSizeF imageSize = image.deviceIndependentSize();
+    const QRect shown =
+        area.intersected(QRect(0, 0, int(imageSize.width()), int(imageSize.height())));
+    if (!shown.isEmpty()) {
+        const QRectF source(shown.x() * ratio, shown.y() * ratio, shown.width() * ratio,
+                            shown.height() * ratio);
+        painter.drawImage(QRectF(shown), image, source);
+    }
+    for (const QRect& bare : QRegion(area).subtracted(shown))
+        painter.fillRect(bare, toQColor(surface.backColor));
+}
+
+bool PictureBox::event(QEvent* event) {
+    if (event->type() != deliverMove) return ControlHost::event(event);
+    deliveryPosted = false;
+    deliverPendingMove();
+    return true;
+}
+
+bool PictureBox::eventFilter(QObject* watched, QEvent* event) {
+    if (pendingMove && endsABurstOfMoves(event->type())) deliverPendingMove();
+    return ControlHost::eventFilter(watched, event);
+}
+
+void PictureBox::deliverPendingMove() {
+    if (!pendingMove) return;
+    qApp->removeEventFilter(this);
+    const Move move = *std::exchange(pendingMove, std::nullopt);
+    if (onMouseMove) onMouseMove(move.buttons, move.modifiers, move.at);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {
+    deliverPendingMove();
     if (onMouseDown) onMouseDown(event->button(), event->modifiers(), event->position());
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event) {
-    if (onMouseMove) onMouseMove(event->buttons(), event->modifiers(), event->position());
+    const Move move{event->buttons(), event->modifiers(), event->position()};
+    if (!event->spontaneous()) {
+        // Sent by the program itself, not by the pointer: handled at once, in its turn.
+        deliverPendingMove();
+        if (onMouseMove) onMouseMove(move.buttons, move.modifiers, move.at);
+        return;
+    }
+    if (pendingMove &&
+        (pendingMove->buttons != move.buttons || pendingMove->modifiers != move.modifiers))
+        deliverPendingMove();
+    if (pendingMove) {
+        const Move passed = *std::exchange(pendingMove, move);
+        if (onMouseMoveFolded) onMouseMoveFolded(passed.buttons, passed.modifiers, passed.at);
+        return;
+    }
+    pendingMove = move;
+    // Input that comes after this move, to any widget, is handled after it.
+    qApp->installEventFilter(this);
+    if (!deliveryPosted) {
+        deliveryPosted = true;
+        QCoreApplication::postEvent(this, new QEvent(deliverMove));
+    }
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+    deliverPendingMove();
     if (onMouseUp) onMouseUp(event->button(), event->modifiers(), event->position());
 }
 

@@ -4,6 +4,7 @@
 #include "picture_surface.h"
 
 #include <functional>
+#include <optional>
 
 class QFrame;
 
@@ -11,38 +12,59 @@ namespace lessons {
 
 /// A picture surface control: the kept image of a PictureSurface shown in a widget, with
 /// overlay controls above it and mouse events in surface pixels. A box with a border sits in
-/// a sunken frame that many pixels wide around its drawing area.
+/// a sunken frame that many pixels wide around its drawing area. What is drawn shows at the
+/// next pass of the event loop, one paint for all the drawing of a handler, so a person never
+/// sees a picture half drawn.
 class PictureBox : public ControlHost {
 public:
     /// geometry is the outer place in the parent, border included. A ratio of 0 takes the
     /// device pixel ratio of the screen.
     PictureBox(QWidget& parent, const QRect& geometry, Color back, int border = 0,
                double devicePixelRatio = 0);
+    ~PictureBox() override;
 
     PictureSurface surface;
 
     /// The widget that carries the box in its parent: its frame when it has a border.
     QWidget& outer();
-    /// Shows what was drawn at once.
-    void refresh();
 
     /// The buttons held (for a press or a release, the button that went down or up), the
     /// modifier keys, and the pointer's place in surface pixels.
     using MouseHandler =
         std::function<void(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPointF at)>;
     MouseHandler onMouseDown;
+    /// Pointer moves that come faster than the box handles them come as one, at the latest
+    /// place: moves with the same buttons and keys held, up to any other input, are handed
+    /// over once when the event loop next runs. A move that the program sends is handled at
+    /// once.
     MouseHandler onMouseMove;
     MouseHandler onMouseUp;
+    /// Each move that a later one stands for, in order, when it is replaced: for a handler
+    /// whose result depends on every place the pointer passed, to take it into its state
+    /// without drawing. Without it such moves are dropped.
+    MouseHandler onMouseMoveFolded;
 
 protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintPicture(QPainter& painter, const QRect& area) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    struct Move {
+        Qt::MouseButtons buttons;
+        Qt::KeyboardModifiers modifiers;
+        QPointF at;
+    };
+    /// Hands the move waiting to be handled, if any, to onMouseMove.
+    void deliverPendingMove();
+
     QFrame* frame = nullptr;
     bool updateRequested = false;
+    std::optional<Move> pendingMove;
+    bool deliveryPosted = false;
 };
 
 /// The device pixel ratio at which new surfaces keep their images.

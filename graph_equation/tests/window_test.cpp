@@ -3,7 +3,9 @@
 #include "graph_driver.h"
 #include "plane_picture.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace lessons;
 using namespace lessons::graph_equation;
@@ -235,6 +237,39 @@ TEST(Window, QuitEndsTheProgramAtOnce) {
             std::abort(); // not reached when the click ended the program
         },
         testing::ExitedWithCode(0), "");
+}
+
+// A redraw draws the plane up to three times over; the window shows only the picture the
+// handler leaves, in one paint once it has returned: never a plane without its graphs.
+TEST(Window, ShowsARedrawInOnePaintOfItsFinalPicture) {
+    GraphDriver lesson;
+    lesson.drawLine(u"1"_s, u"2"_s);
+    lesson.drawEquation(u"2"_s, u"-3"_s);
+    QCoreApplication::processEvents();
+    struct PaintLog : QObject {
+        const PictureSurface* plane = nullptr;
+        std::vector<QImage> shown;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) shown.push_back(plane->image());
+            return false;
+        }
+    } log;
+    log.plane = &lesson.plane();
+    lesson.picture1->installEventFilter(&log);
+    const std::vector<std::pair<const char*, std::function<void()>>> redraws{
+        {"a size chosen", [&] { lesson.click(lesson.command3[2]); }},
+        {"the plane dragged", [&] {
+             lesson.press({300, 300});
+             lesson.drag({250, 320});
+             lesson.release({250, 320});
+         }}};
+    for (const auto& [name, redraw] : redraws) {
+        log.shown.clear();
+        redraw();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(log.shown.size(), 1u) << name;
+        EXPECT_EQ(log.shown.front(), lesson.plane().image()) << name;
+    }
 }
 
 } // namespace

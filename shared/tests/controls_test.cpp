@@ -145,11 +145,10 @@ TEST(PictureBox, PaintsAgainAfterEachRoundOfDrawing) {
         EXPECT_EQ(counter.paints, round);
     }
     box.surface.cls();
-    box.refresh();
-    EXPECT_EQ(counter.paints, 4) << "shown at once";
     box.surface.line({0, 0}, {50, 50}, {black});
+    EXPECT_EQ(counter.paints, 3) << "nothing is painted while the drawing goes on";
     QCoreApplication::processEvents();
-    EXPECT_EQ(counter.paints, 5);
+    EXPECT_EQ(counter.paints, 4);
 }
 
 TEST(Window, OuterSizeInTwipsLeavesTheClientAreaLessTheFrameAllowance) {

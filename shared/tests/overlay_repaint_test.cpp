@@ -1,0 +1,126 @@
+// A change of an overlay control has its host paint again where the control was and where it
+// is now, and nowhere else; what the screen keeps from before shows no trace of the old place.
+#include "form_window.h"
+#include "lesson_font.h"
+#include "picture_box.h"
+#include "pixels.h"
+
+#include <QCoreApplication>
+#include <QPaintEvent>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string_view>
+
+using namespace lessons;
+
+namespace {
+
+constexpr Color teal = 0x808000;
+constexpr Color green = 0x008000;
+
+struct RegionRecorder : QObject {
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+long long area(const QRegion& region) {
+    long long sum = 0;
+    for (const QRect& r : region)
+        sum += 1LL * r.width() * r.height();
+    return sum;
+}
+
+// The controls of a small scene and a change of one of them; before and after are the
+// places the changed control covers, in host pixels.
+struct Scene {
+    explicit Scene(ControlHost& host) {
+        label = &host.addLabel(QStringLiteral("８０"), 40, 30);
+        label->setFont(lessonFont(20.25, true));
+        label->setAutoSize(true);
+        label->setBackColor(0xC0FFC0);
+        label->setForeColor(0x004000);
+        plate = &host.addLabel(QStringLiteral("自転車"), 300, 150, 37, 83);
+        plate->setFont(lessonFont(20.25, true));
+        guide = &host.addLine(20, 200, 220, 200, blue, 3);
+        slant = &host.addLine(250, 20, 380, 120, red, 5);
+        dashes = &host.addLine(201, 20, 201, 180, black);
+        dashes->setStyle(LineControl::Style::Dashed);
+        marker = &host.addShape(ShapeControl::Kind::Oval, 100, 100, 40, 34);
+        marker->setBorder(0x004040);
+        marker->setFill(yellow);
+    }
+    Label* label;
+    Label* plate;
+    LineControl* guide;
+    LineControl* slant;
+    LineControl* dashes;
+    ShapeControl* marker;
+};
+
+struct Change {
+    const char* name;
+    std::function<void(Scene&)> apply;
+};
+
+const Change changes[] = {
+    {"label moved a little", [](Scene& s) { s.label->move(43.5, 31.25); }},
+    {"label moved far", [](Scene& s) { s.label->move(250, 170); }},
+    {"label text shorter", [](Scene& s) { s.label->setText(QStringLiteral("８")); }},
+    {"label colour", [](Scene& s) { s.label->setForeColor(red); }},
+    {"plate hidden", [](Scene& s) { s.plate->setVisible(false); }},
+    {"guide moved down", [](Scene& s) { s.guide->setEnds(20, 230.5, 180, 230.5); }},
+    {"slant line turned", [](Scene& s) { s.slant->setEnds(250, 120, 390, 20); }},
+    {"dashed line moved", [](Scene& s) { s.dashes->setEnds(207, 21, 207, 180); }},
+    {"marker moved", [](Scene& s) { s.marker->setTop(60); }},
+};
+
+QRect placeOf(const Label& label) {
+    return QRectF(label.left(), label.top(), label.width(), label.height()).toAlignedRect();
+}
+
+class OverlayRepaint : public testing::TestWithParam<double> {};
+
+TEST_P(OverlayRepaint, PaintsOnlyTheOldAndNewPlacesAndLeavesNoTrace) {
+    const double ratio = GetParam();
+    for (const Change& change : changes) {
+        FormWindow window(QStringLiteral("t"), green);
+        window.setClientSize(400, 260);
+        PictureBox box(window, QRect(0, 0, 400, 260), teal, 0, ratio);
+        box.surface.backColor = white;
+        box.surface.cls();
+        Scene scene(box);
+        window.show();
+        QCoreApplication::processEvents();
+        // The screen's copy of the picture, kept from paint to paint.
+        QImage screen = renderAt(box, ratio);
+        const QImage before = screen;
+        const QRect labelBefore = placeOf(*scene.label);
+        RegionRecorder recorder;
+        box.installEventFilter(&recorder);
+
+        change.apply(scene);
+        QCoreApplication::processEvents();
+        box.removeEventFilter(&recorder); // rendering below is a paint too
+
+        const QImage after = renderAt(box, ratio);
+        ASSERT_FALSE(after == before) << change.name << " changes what is seen";
+        const QRegion& painted = recorder.painted;
+        // A slanting line takes the box around it.
+        EXPECT_LT(area(painted), 400 * 260 / 4) << change.name;
+        if (change.name == std::string_view("label moved far")) {
+            EXPECT_TRUE(painted.contains(labelBefore));
+            EXPECT_TRUE(painted.contains(placeOf(*scene.label)));
+            EXPECT_LT(area(painted), 400 * 260 / 20);
+        }
+        // The region is painted with its corner at the given place in the target.
+        box.render(&screen, painted.boundingRect().topLeft(), painted);
+        EXPECT_TRUE(screen == after) << change.name << " leaves a trace";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, OverlayRepaint, testing::Values(1.0, 1.25, 1.5, 2.0));
+
+} // namespace
