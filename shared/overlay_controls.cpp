@@ -134,15 +134,10 @@ void Label::paint(QPainter& painter) const {
     painter.drawText(area, flagsOf(alignment) | Qt::AlignTop | wrap, caption);
 }
 
-// The text is clipped to the label's area when it does not fit; a label of no size shows it
-// beside its corner.
+// The text is clipped to the label's area; a label of no size shows nothing.
 QRectF Label::reach() const {
     if (!placeable(x, y, w, h)) return {};
-    const QRectF area = wholePixels(x, y, w, h);
-    const int wrap = autoSized ? 0 : int(Qt::TextWrapAnywhere);
-    const QRectF text =
-        QFontMetricsF(face).boundingRect(area, flagsOf(alignment) | Qt::AlignTop | wrap, caption);
-    return area.united(text);
+    return wholePixels(x, y, w, h);
 }
 
 LineControl::LineControl(ControlHost& host, double x1, double y1, double x2, double y2, Color color,
