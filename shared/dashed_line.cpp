@@ -1,6 +1,9 @@
 #include "dashed_line.h"
 
+#include "device_pixels.h"
+
 #include <QPainter>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
 
@@ -10,26 +13,25 @@ namespace {
 
 constexpr double dash = 4, period = 6;
 
-// The device pixel edge nearest to a logical coordinate, for a scale and an offset.
-double deviceEdge(double logical, double scale, double offset) {
-    return std::floor(logical * scale + offset + 0.5);
+// The device pixel edge nearest to a coordinate, for a scale and a shift.
+int deviceEdge(double v, double scale, double shift) {
+    return int(std::floor(v * scale + shift + 0.5));
 }
 
 } // namespace
 
 bool paintAxisDashes(QPainter& painter, const QLineF& line, const QColor& colour) {
     const bool vertical = line.x1() == line.x2();
-    if (!vertical && line.y1() != line.y2()) return false;
-    const QTransform& device = painter.deviceTransform();
-    if (device.type() > QTransform::TxScale || device.m11() <= 0 || device.m22() <= 0) return false;
+    if ((!vertical && line.y1() != line.y2()) || !scalesAndShifts(painter)) return false;
+    const QTransform device = painter.deviceTransform();
     // Along the line from its first end a to its second end b, across it at c.
     const double a = vertical ? line.y1() : line.x1();
     const double b = vertical ? line.y2() : line.x2();
     const double c = vertical ? line.x1() : line.y1();
     const double alongScale = vertical ? device.m22() : device.m11();
-    const double alongOffset = vertical ? device.dy() : device.dx();
+    const double alongShift = vertical ? device.dy() : device.dx();
     const double acrossScale = vertical ? device.m11() : device.m22();
-    const double acrossOffset = vertical ? device.dx() : device.dy();
+    const double acrossShift = vertical ? device.dx() : device.dy();
 
     const QRectF clip =
         painter.hasClipping() ? painter.clipBoundingRect() : QRectF(painter.window());
@@ -42,8 +44,8 @@ bool paintAxisDashes(QPainter& painter, const QLineF& line, const QColor& colour
     const double from = std::max(lineFrom, clipFrom), to = std::min(lineTo, clipTo);
     if (from >= to || c + 1 <= clipAcrossFrom || c >= clipAcrossTo) return true;
 
-    const double acrossFrom = deviceEdge(c, acrossScale, acrossOffset);
-    const double acrossWidth = std::max(1.0, std::round(acrossScale));
+    const int acrossFrom = deviceEdge(c, acrossScale, acrossShift);
+    const int acrossWidth = std::max(1, int(std::lround(acrossScale)));
     // Dash k covers the distances 6k to 6k + 4 from the edge where the line starts.
     const int direction = b >= a ? 1 : -1;
     const double start = direction > 0 ? a : a + 1;
@@ -51,23 +53,23 @@ bool paintAxisDashes(QPainter& painter, const QLineF& line, const QColor& colour
     const double farthest = direction > 0 ? to - start : start - from;
     const double firstDash = std::max(0.0, std::floor(nearest / period));
     const double endDash = std::ceil(farthest / period);
+    QVarLengthArray<QRect, 128> dashes;
     for (double k = firstDash; k < endDash; ++k) {
         const double e1 = start + direction * k * period;
         const double e2 = start + direction * (k * period + dash);
-        const double dashFrom = std::max(std::min(e1, e2), lineFrom);
-        const double dashTo = std::min(std::max(e1, e2), lineTo);
-        const double deviceFrom = deviceEdge(dashFrom, alongScale, alongOffset);
-        const double deviceTo = deviceEdge(dashTo, alongScale, alongOffset);
-        if (deviceTo <= deviceFrom) continue;
-        // Back to logical pixels, which the painter's transform maps onto these device edges.
-        const double along = (deviceFrom - alongOffset) / alongScale;
-        const double length = (deviceTo - deviceFrom) / alongScale;
-        const double across = (acrossFrom - acrossOffset) / acrossScale;
-        const double width = acrossWidth / acrossScale;
-        painter.fillRect(vertical ? QRectF(across, along, width, length)
-                                  : QRectF(along, across, length, width),
-                         colour);
+        const int dashFrom =
+            deviceEdge(std::max(std::min(e1, e2), lineFrom), alongScale, alongShift);
+        const int dashTo = deviceEdge(std::min(std::max(e1, e2), lineTo), alongScale, alongShift);
+        if (dashTo <= dashFrom) continue;
+        dashes.append(vertical ? QRect(acrossFrom, dashFrom, acrossWidth, dashTo - dashFrom)
+                               : QRect(dashFrom, acrossFrom, dashTo - dashFrom, acrossWidth));
     }
+    painter.save();
+    drawInDevicePixels(painter);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawRects(dashes.constData(), int(dashes.size()));
+    painter.restore();
     return true;
 }
 

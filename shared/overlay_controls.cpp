@@ -184,9 +184,11 @@ void LineControl::paint(QPainter& painter) const {
     if (!drawn) return;
     const QLineF& segment = *drawn;
     painter.setRenderHint(QPainter::Antialiasing, false);
-    // A dashed line along a row or a column is filled dash by dash: a dashed pen wider than
-    // a device pixel goes through the general stroker, whose cost grows with the length.
-    if (style == Style::Dashed && lineWidth <= 1 &&
+    // A dashed pen one device pixel wide is drawn pixel by pixel, the fastest way; a wider
+    // one goes through the general stroker, whose cost grows with the length: a dashed line
+    // along a row or a column is filled dash by dash in its place, in the same pattern.
+    const bool onePixelPen = painter.deviceTransform().type() <= QTransform::TxTranslate;
+    if (style == Style::Dashed && lineWidth <= 1 && !onePixelPen &&
         paintAxisDashes(painter, segment, toQColor(colour)))
         return;
     QPen pen(toQColor(colour));

@@ -1,9 +1,12 @@
 #include "picture_box.h"
 
+#include "device_pixels.h"
+
 #include <QApplication>
 #include <QFrame>
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
 #include <utility>
 
 namespace lessons {
@@ -85,18 +88,40 @@ QWidget& PictureBox::outer() {
 // The image is opaque: only what it does not cover is filled.
 void PictureBox::paintPicture(QPainter& painter, const QRect& area) {
     updateRequested = false;
-    const QImage& image = surface.image();
-    const double ratio = surface.devicePixelRatio();
-    const QSizeF imageSize = image.deviceIndependentSize();
+    const QSizeF imageSize = surface.image().deviceIndependentSize();
     const QRect shown =
         area.intersected(QRect(0, 0, int(imageSize.width()), int(imageSize.height())));
-    if (!shown.isEmpty()) {
+    if (!shown.isEmpty()) drawImagePart(painter, shown);
+    for (const QRect& bare : QRegion(area).subtracted(shown))
+        painter.fillRect(bare, toQColor(surface.backColor));
+}
+
+// At the image's own ratio its pixels are copied one to one, in device pixels: a drawing
+// scaled by a ratio such as 1.5 or 3 would go through the general image scaler. The image's
+// corner lies on the device pixel that the scaler puts it on: the nearest, a half going up.
+void PictureBox::drawImagePart(QPainter& painter, const QRect& shown) {
+    const QImage& image = surface.image();
+    const double ratio = surface.devicePixelRatio();
+    const QTransform& device = painter.deviceTransform();
+    if (!scalesAndShifts(painter) || !qFuzzyCompare(device.m11(), ratio) ||
+        !qFuzzyCompare(device.m22(), ratio)) {
         const QRectF source(shown.x() * ratio, shown.y() * ratio, shown.width() * ratio,
                             shown.height() * ratio);
         painter.drawImage(QRectF(shown), image, source);
+        return;
     }
-    for (const QRect& bare : QRegion(area).subtracted(shown))
-        painter.fillRect(bare, toQColor(surface.backColor));
+    const QPoint origin(int(std::floor(device.dx() + 0.5)), int(std::floor(device.dy() + 0.5)));
+    const QRectF onDevice = device.mapRect(QRectF(shown));
+    const QRect pixels =
+        QRect(QPoint(int(std::floor(onDevice.left())), int(std::floor(onDevice.top()))),
+              QPoint(int(std::ceil(onDevice.right())) - 1, int(std::ceil(onDevice.bottom())) - 1))
+            .translated(-origin)
+            .intersected(image.rect());
+    if (pixels.isEmpty()) return;
+    painter.save();
+    drawInDevicePixels(painter);
+    painter.drawImage(QRectF(pixels.translated(origin)), image, QRectF(pixels));
+    painter.restore();
 }
 
 bool PictureBox::event(QEvent* event) {

@@ -58,6 +58,7 @@ private:
         Qt::KeyboardModifiers modifiers;
         QPointF at;
     };
+    void drawImagePart(QPainter& painter, const QRect& shown);
     /// Hands the move waiting to be handled, if any, to onMouseMove.
     void deliverPendingMove();
 

@@ -105,6 +105,39 @@ TEST(PictureBox, FillsOnlyWhatTheImageDoesNotCover) {
     }
 }
 
+// The image is copied pixel for pixel, each device pixel showing the image pixel that a
+// scaled drawing of the image would show there, wherever the box lies in its window.
+TEST(PictureBox, ShowsItsImageAsAScaledDrawingOfItWould) {
+    for (double ratio : {1.0, 1.25, 1.5, 2.0, 3.0}) {
+        for (QPoint place : {QPoint(0, 0), QPoint(7, 5), QPoint(16, 32)}) {
+            FormWindow window(QStringLiteral("t"), teal);
+            window.setClientSize(120, 100);
+            PictureBox box(window, QRect(place, QSize(61, 43)), green, 0, ratio);
+            box.surface.backColor = white;
+            box.surface.cls();
+            for (int i = 0; i < 12; ++i) {
+                box.surface.line({0.0 + 5 * i, 0}, {60.0 - 3 * i, 42}, {Color(0x0000FF) + i});
+                box.surface.circle({30.0, 21.0}, 2.0 + 2 * i, {Color(0xFF0000) - i}, std::nullopt);
+            }
+            QImage drawn = renderAt(window, ratio);
+            drawn.fill(Qt::magenta);
+            QPainter painter(&drawn);
+            painter.drawImage(QRectF(place, QSizeF(61, 43)), box.surface.image(),
+                              QRectF(0, 0, 61 * ratio, 43 * ratio));
+            painter.end();
+            const QImage seen = renderAt(window, ratio);
+            const QRect inside = QRectF(QPointF(place) * ratio, QSizeF(61, 43) * ratio)
+                                     .toAlignedRect()
+                                     .adjusted(1, 1, -1, -1);
+            for (int y = inside.top(); y <= inside.bottom(); ++y)
+                for (int x = inside.left(); x <= inside.right(); ++x)
+                    ASSERT_EQ(colorAt(seen, x, y), colorAt(drawn, x, y))
+                        << ratio << " at " << place.x() << "," << place.y() << ": " << x << ","
+                        << y;
+        }
+    }
+}
+
 // Records the rectangles a paint fills and the images it draws.
 class PaintRecorder : public QPaintDevice {
 public:
