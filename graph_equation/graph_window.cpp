@@ -174,9 +174,12 @@ void GraphWindow::showLesson() {
     command7->setEnabled(enabled.command7);
     for (std::size_t i = 0; i < command8.size(); ++i)
         command8[i]->setEnabled(enabled.command8[i]);
-    for (std::size_t i = 0; i < command3.size(); ++i) {
-        const QFont font = int(i) == s.chosenSize ? lessonFont(20, true) : lessonFont(12);
-        if (command3[i]->font() != font) command3[i]->setFont(font);
+    if (s.chosenSize != chosenSizeShown) {
+        chosenSizeShown = s.chosenSize;
+        for (std::size_t i = 0; i < command3.size(); ++i) {
+            const QFont font = int(i) == s.chosenSize ? lessonFont(20, true) : lessonFont(12);
+            if (command3[i]->font() != font) command3[i]->setFont(font);
+        }
     }
     if (s.focus.count != focusRequestsShown) {
         focusRequestsShown = s.focus.count;
