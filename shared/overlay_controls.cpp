@@ -184,11 +184,11 @@ void LineControl::paint(QPainter& painter) const {
     if (!drawn) return;
     const QLineF& segment = *drawn;
     painter.setRenderHint(QPainter::Antialiasing, false);
-    // A dashed pen one device pixel wide is drawn pixel by pixel, the fastest way; a wider
-    // one goes through the general stroker, whose cost grows with the length: a dashed line
-    // along a row or a column is filled dash by dash in its place, in the same pattern.
-    const bool onePixelPen = painter.deviceTransform().type() <= QTransform::TxTranslate;
-    if (style == Style::Dashed && lineWidth <= 1 && !onePixelPen &&
+    // Unscaled, a one-pixel dashed pen is drawn pixel by pixel, the fastest way; scaled, it
+    // goes through the general stroker, whose cost grows with the length: a dashed line along
+    // a row or a column is then filled dash by dash, in the same pattern.
+    const bool unscaled = painter.deviceTransform().type() <= QTransform::TxTranslate;
+    if (style == Style::Dashed && lineWidth <= 1 && !unscaled &&
         paintAxisDashes(painter, segment, toQColor(colour)))
         return;
     QPen pen(toQColor(colour));

@@ -102,7 +102,7 @@ void PictureBox::paintPicture(QPainter& painter, const QRect& area) {
 void PictureBox::drawImagePart(QPainter& painter, const QRect& shown) {
     const QImage& image = surface.image();
     const double ratio = surface.devicePixelRatio();
-    const QTransform& device = painter.deviceTransform();
+    const QTransform device = painter.deviceTransform();
     if (!scalesAndShifts(painter) || !qFuzzyCompare(device.m11(), ratio) ||
         !qFuzzyCompare(device.m22(), ratio)) {
         const QRectF source(shown.x() * ratio, shown.y() * ratio, shown.width() * ratio,
