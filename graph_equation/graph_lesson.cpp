@@ -100,13 +100,18 @@ void GraphLesson::mouseDown(float x, float y) {
 // follows again as soon as the pointer moves back.
 void GraphLesson::mouseMove(float x, float y, PictureSurface& plane) {
     if (now.dragging != 1) return;
-    now.originX = keptOnPlane(now.originX + (x - now.lastMouseX));
-    now.originY = keptOnPlane(now.originY + (y - now.lastMouseY));
+    followPointer(x, y);
     replayShown();
     showPicture(plane);
+    notify();
+}
+
+void GraphLesson::followPointer(float x, float y) {
+    if (now.dragging != 1) return;
+    now.originX = keptOnPlane(now.originX + (x - now.lastMouseX));
+    now.originY = keptOnPlane(now.originY + (y - now.lastMouseY));
     now.lastMouseX = x;
     now.lastMouseY = y;
-    notify();
 }
 
 void GraphLesson::mouseUp() {

@@ -102,6 +102,9 @@ public:
     void chooseSize(int index, PictureSurface& plane);
     void mouseDown(float x, float y);
     void mouseMove(float x, float y, PictureSurface& plane);
+    /// What a move does to the origin and the pointer's place, without drawing: for a move
+    /// that a later one stands for, so that the drag ends where every move would take it.
+    void followPointer(float x, float y);
     void mouseUp();
     /// Draws the plane again with what was shown on it.
     void redrawShown(PictureSurface& plane);

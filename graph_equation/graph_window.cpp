@@ -148,6 +148,9 @@ void GraphWindow::connectHandlers() {
     picture1->onMouseUp = [this](auto buttons, auto modifiers, QPointF at) {
         picture1MouseUp(buttons, modifiers, at);
     };
+    picture1->onMouseMoveFolded = [this](auto, auto, QPointF at) {
+        graphLesson.followPointer(toSingle(at.x()), toSingle(at.y()));
+    };
 }
 
 void GraphWindow::setKeyboardOrder() {

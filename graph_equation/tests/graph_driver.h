@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTest>
+#include <QtTest/qtestspontaneevent.h>
 #include <array>
 #include <gtest/gtest.h>
 #include <string>
@@ -72,6 +73,14 @@ public:
     void press(QPointF at) { mouse(QEvent::MouseButtonPress, at, Qt::LeftButton); }
     void drag(QPointF to) { mouse(QEvent::MouseMove, to, Qt::LeftButton); }
     void hover(QPointF to) { mouse(QEvent::MouseMove, to, Qt::NoButton); }
+    /// A move with the button held as the window system delivers it: it waits, with any moves
+    /// after it, until the event loop runs.
+    void dragFromTheWindowSystem(QPointF to) {
+        QMouseEvent event(QEvent::MouseMove, to, picture1->mapToGlobal(to), Qt::NoButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QSpontaneKeyEvent::setSpontaneous(&event);
+        QApplication::instance()->notify(picture1, &event);
+    }
     void release(QPointF at) { mouse(QEvent::MouseButtonRelease, at, Qt::NoButton); }
 
     /// The enabled states of Command4, Command5, Command6, Command7, ▲ and ▼ as 0 and 1.

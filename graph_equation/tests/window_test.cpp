@@ -272,4 +272,36 @@ TEST(Window, ShowsARedrawInOnePaintOfItsFinalPicture) {
     }
 }
 
+// Moves that come faster than the plane is drawn are drawn once, at the last place, but the
+// origin is held at its limits at every place the pointer passed, as with every move drawn.
+TEST(Window, AFastDragEndsWhereEveryMoveDrawnTakesIt) {
+    const std::vector<QPointF> path{{280, 290}, {150, 200}, {20, 40},   {-100, 10},
+                                    {-300, -80}, {-250, 0},  {400, 500}, {905, 700},
+                                    {1500, 900}, {1200, 880}, {700, 610}, {300, 300}};
+    GraphDriver everyMove, fast;
+    for (GraphDriver* lesson : {&everyMove, &fast}) {
+        lesson->drawLine(u"1"_s, u"2"_s);
+        lesson->press({300, 300});
+    }
+    for (const QPointF& at : path)
+        everyMove.drag(at);
+    const int drawnBefore = fast.state().planeDrawings;
+    int bursts = 0;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        fast.dragFromTheWindowSystem(path[i]);
+        if (i % 4 == 3) {
+            QCoreApplication::processEvents();
+            ++bursts;
+        }
+    }
+    for (GraphDriver* lesson : {&everyMove, &fast})
+        lesson->release(path.back());
+    const GraphState& expected = everyMove.state();
+    ASSERT_NE(expected.originX, 300) << "the path passes a limit, so the end depends on it";
+    EXPECT_EQ(fast.state().originX, expected.originX);
+    EXPECT_EQ(fast.state().originY, expected.originY);
+    EXPECT_EQ(fast.plane().image(), everyMove.plane().image());
+    EXPECT_EQ(fast.state().planeDrawings, drawnBefore + bursts) << "one drawing a burst";
+}
+
 } // namespace
