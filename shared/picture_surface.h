@@ -1,6 +1,7 @@
 #pragma once
 
 #include "color.h"
+#include "row_column_lines.h"
 
 #include <QFont>
 #include <QImage>
@@ -128,6 +129,7 @@ private:
     QImage kept;
     QPointF current; // where lineTo and lineBy start
     std::map<StampKey, Stamp> stamps;
+    RowColumnLines rowColumnLines;
     // The fonts of printAt by size and weight.
     mutable std::map<std::pair<double, bool>, PrintFont> printFonts;
     // The stamp used last; a row of dots of one size looks it up only once.
