@@ -309,6 +309,15 @@ const PictureSurface::PrintFont& PictureSurface::fontFor(double points, bool bol
 }
 
 void PictureSurface::printAt(QPointF topLeft, const QString& text, const TextStyle& style) {
+    print(topLeft, text, style, false);
+}
+
+void PictureSurface::printAtDirect(QPointF topLeft, const QString& text, const TextStyle& style) {
+    print(topLeft, text, style, true);
+}
+
+void PictureSurface::print(QPointF topLeft, const QString& text, const TextStyle& style,
+                           bool direct) {
     const PrintFont& font = fontFor(style.points, style.bold);
     const double x = topLeft.x(), y = topLeft.y();
     if (!allFinite({x, y}) || std::fabs(x) > farAway || std::fabs(y) > farAway) return;
@@ -316,11 +325,16 @@ void PictureSurface::printAt(QPointF topLeft, const QString& text, const TextSty
     // a line height of margin leaves room for glyphs that reach past their box.
     const double margin = font.lineHeight;
     if (x > logicalWidth + margin || y > logicalHeight + margin || y + 2 * margin < 0) return;
-    QPainter painter(&kept);
-    painter.setFont(font.font);
-    painter.setPen(toQColor(style.color));
-    painter.drawText(QPointF(x, y + font.ascent), text);
-    painter.end();
+    const QPointF baseline(x, y + font.ascent);
+    if (direct) {
+        QPainter painter(&kept);
+        painter.setFont(font.font);
+        painter.setPen(toQColor(style.color));
+        painter.drawText(baseline, text);
+    } else {
+        textStamps.print(kept, baseline, text, font.font, {style.points, style.bold},
+                         opaqueRgb(style.color));
+    }
     notify();
 }
 

@@ -2,6 +2,7 @@
 
 #include "color.h"
 #include "row_column_lines.h"
+#include "text_stamps.h"
 
 #include <QFont>
 #include <QImage>
@@ -69,8 +70,12 @@ public:
     void circle(QPointF centre, double radius, const Pen& outline, std::optional<Color> fill);
     /// The same circle drawn by the general painter, without the cache.
     void circleDirect(QPointF centre, double radius, const Pen& outline, std::optional<Color> fill);
-    /// Paints the glyphs of text with their top-left corner at topLeft.
+    /// Paints the glyphs of text with their top-left corner at topLeft. What the general
+    /// painter paints for a text is learnt once and stamped again where the same text in the
+    /// same style lands at the same place within a device pixel.
     void printAt(QPointF topLeft, const QString& text, const TextStyle& style);
+    /// The same text printed by the general painter, without what is learnt.
+    void printAtDirect(QPointF topLeft, const QString& text, const TextStyle& style);
     /// The rectangle, in logical pixels, that the glyphs of text.mid(from, length) cover when
     /// printAt(topLeft, text, style) runs: the boxes of those characters' outlines in the
     /// font printAt uses at the device pixel ratio, placed where it places them. Empty for
@@ -110,6 +115,7 @@ private:
     static constexpr double farAway = 1e6;
 
     void notify();
+    void print(QPointF topLeft, const QString& text, const TextStyle& style, bool direct);
     /// The font of printAt for a size and weight, made once.
     const PrintFont& fontFor(double points, bool bold) const;
     void paintDot(QPointF centre, int width, QRgb colour);
@@ -130,6 +136,7 @@ private:
     QPointF current; // where lineTo and lineBy start
     std::map<StampKey, Stamp> stamps;
     RowColumnLines rowColumnLines;
+    TextStamps textStamps;
     // The fonts of printAt by size and weight.
     mutable std::map<std::pair<double, bool>, PrintFont> printFonts;
     // The stamp used last; a row of dots of one size looks it up only once.

@@ -1,6 +1,7 @@
 #include "row_column_lines.h"
 
 #include "device_pixels.h"
+#include "painter_scale.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -10,13 +11,6 @@
 namespace lessons {
 
 namespace {
-
-// The scale the painter applies to an image: its device pixel ratio as the paint device
-// reports it, which is a whole number of 1/65536ths, so that every place it computes from
-// whole logical pixels is exact.
-double painterRatio(const QImage& image) {
-    return static_cast<const QPaintDevice&>(image).devicePixelRatio();
-}
 
 // A place in the painter's fixed-point outline: 1/64 of a device pixel, rounded as it rounds.
 int fixed26Dot6(double devicePlace) {
@@ -32,15 +26,6 @@ int pixelFrom(int fixedPlace) {
 // The last device pixel whose centre lies at or before a fixed-point place.
 int pixelUpTo(int fixedPlace) {
     return (fixedPlace - 32) >> 6;
-}
-
-// A logical shift that moves the painter's device places by exactly -k whole pixels, k lowered
-// until the product scales back without rounding.
-double exactShift(int& k, double ratio) {
-    for (;; --k) {
-        const double shift = -k / ratio;
-        if (shift * ratio == -double(k)) return shift;
-    }
 }
 
 } // namespace
@@ -149,7 +134,7 @@ std::vector<RowColumnLines::Span> RowColumnLines::probe(const QImage& image, QLi
     // changes nothing in its fixed-point arithmetic.
     const double r = painterRatio(image);
     int left = region.left(), top = region.top();
-    const double dx = exactShift(left, r), dy = exactShift(top, r);
+    const double dx = exactDeviceShift(left, r), dy = exactDeviceShift(top, r);
     const std::pair size(region.right() - left + 1, region.bottom() - top + 1);
     if (probeImages.size() > 16 && !probeImages.count(size)) probeImages.clear();
     QImage& pixels = probeImages[size];

@@ -153,30 +153,41 @@ void BM_SurfaceSlantedLines(benchmark::State& state) {
 BENCHMARK(BM_SurfaceSlantedLines)->Apply(lineArguments);
 
 // The tick numbers of a plane at 50 pixels to the unit, bold at 20 points, printed as a redraw
-// prints them: -9 to 9 along each axis.
-void BM_SurfacePrintTickNumbers(benchmark::State& state) {
+// prints them: -9 to 9 along each axis. With `moving`, every run moves them a pixel further,
+// as a drag of the plane does.
+void printTickNumbers(benchmark::State& state, bool moving) {
     const double ratio = double(state.range(0)) / 100;
     PictureSurface surface(640, 480, ratio, 0xC0FFFF);
     std::vector<QString> texts;
     for (int i = -9; i <= 9; ++i)
         if (i != 0) texts.push_back(numberText(i));
     const TextStyle style{0x000000, 20, true};
+    int shift = 0;
     for (auto _ : state) {
         for (std::size_t i = 0; i < texts.size(); ++i) {
-            surface.printAt({20.0 + 32 * double(i), 250}, texts[i], style);
-            surface.printAt({330, 10.0 + 25 * double(i)}, texts[i], style);
+            surface.printAt({20.0 + 32 * double(i) + shift, 250.0 + shift}, texts[i], style);
+            surface.printAt({330.0 + shift, 10.0 + 25 * double(i) + shift}, texts[i], style);
         }
         benchmark::DoNotOptimize(surface.image().constBits());
+        if (moving) shift = (shift + 1) % 40;
     }
     state.SetItemsProcessed(state.iterations() * std::int64_t(texts.size()) * 2);
 }
-BENCHMARK(BM_SurfacePrintTickNumbers)
-    ->ArgName("ratio%")
-    ->Arg(100)
-    ->Arg(150)
-    ->Arg(200)
-    ->Arg(300)
-    ->Unit(benchmark::kMicrosecond);
+
+void printArguments(benchmark::internal::Benchmark* b) {
+    b->ArgName("ratio%")->Arg(100)->Arg(150)->Arg(167)->Arg(200)->Arg(300);
+    b->Unit(benchmark::kMicrosecond);
+}
+
+void BM_SurfacePrintTickNumbers(benchmark::State& state) {
+    printTickNumbers(state, false);
+}
+BENCHMARK(BM_SurfacePrintTickNumbers)->Apply(printArguments);
+
+void BM_SurfacePrintMovingTickNumbers(benchmark::State& state) {
+    printTickNumbers(state, true);
+}
+BENCHMARK(BM_SurfacePrintMovingTickNumbers)->Apply(printArguments);
 
 } // namespace
 

@@ -416,6 +416,41 @@ TEST(SurfaceDrawing, PrintsThePartOfATextThatReachesTheSurface) {
     }
 }
 
+class SurfacePrintStamps : public testing::TestWithParam<double> {};
+
+// What printing a text paints is learnt once and stamped again: it must paint exactly what the
+// general painter paints, for the first print and for the same text printed again elsewhere,
+// at whole, quarter and odd places, cut by the edges, in other colours over other ink.
+TEST_P(SurfacePrintStamps, PaintWhatTheGeneralPainterPaints) {
+    const double ratio = GetParam();
+    PictureSurface stamped(160, 120, ratio, green), direct(160, 120, ratio, green);
+    const std::vector<QString> texts = {QStringLiteral(" 10"),  QStringLiteral("-5"),
+                                        QStringLiteral(" .25"), QStringLiteral("Ｏ"),
+                                        QStringLiteral("(分)"), QStringLiteral("χ＝ 2")};
+    const std::vector<TextStyle> styles = {{black, 20, true}, {white, 9}, {red, 14.25, true}};
+    const std::vector<QPointF> places = {{10, 10},  {11, 10},       {10, 11}, {37.5, 60.25},
+                                         {38, 61},  {12.3456, 7.1}, {-9, 40}, {150, 100},
+                                         {70, -12}, {3, 3}};
+    int prints = 0;
+    for (const QPointF& at : places)
+        for (std::size_t t = 0; t < texts.size(); ++t) {
+            TextStyle style = styles[(t + at.toPoint().x()) % styles.size()];
+            // Printed again in the same place, once more over the ink of the first print.
+            for (Color colour : {style.color, white, blue}) {
+                style.color = colour;
+                stamped.printAt(at, texts[t], style);
+                direct.printAtDirect(at, texts[t], style);
+                ++prints;
+                ASSERT_EQ(stamped.image(), direct.image())
+                    << texts[t] << " at " << at.x() << ", " << at.y() << ", print " << prints;
+            }
+        }
+    EXPECT_NE(stamped.image(), PictureSurface(160, 120, ratio, green).image());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, SurfacePrintStamps,
+                         testing::Values(1.0, 1.25, 1.5, 1.67, 2.0, 3.0));
+
 class SurfacePrintBounds : public testing::TestWithParam<double> {};
 
 // printBounds is what the layout tests of the lessons measure with, so it must be where the
