@@ -340,7 +340,17 @@ void PictureSurface::print(QPointF topLeft, const QString& text, const TextStyle
 
 QRectF PictureSurface::printBounds(QPointF topLeft, const QString& text, const TextStyle& style,
                                    qsizetype from, qsizetype length) const {
-    // Laid out as printAt lays it out: one line, its top at topLeft.
+    // The glyphs' boxes lie where the layout puts them from topLeft, wherever that is.
+    const BoundsKey key{text, style.points, style.bold, from, length};
+    const QRectF* ink = inkBoxes.find(key);
+    if (!ink) ink = &inkBoxes.insert(key, inkBox(text, style, from, length));
+    if (ink->isEmpty()) return {};
+    return ink->translated(topLeft);
+}
+
+QRectF PictureSurface::inkBox(const QString& text, const TextStyle& style, qsizetype from,
+                              qsizetype length) const {
+    // Laid out as printAt lays it out: one line, its top at the origin.
     QTextLayout layout(text, fontFor(style.points, style.bold).font);
     layout.beginLayout();
     layout.createLine();
@@ -360,8 +370,7 @@ QRectF PictureSurface::printBounds(QPointF topLeft, const QString& text, const T
             ink |= QRectF(glyph.topLeft() / ratio, glyph.size() / ratio).translated(places[i]);
         }
     }
-    if (ink.isEmpty()) return {};
-    return ink.translated(topLeft);
+    return ink;
 }
 
 void PictureSurface::floodFill(QPointF seed, Color border, Color fill) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "color.h"
+#include "lru_cache.h"
 #include "row_column_lines.h"
 #include "text_stamps.h"
 
@@ -116,6 +117,13 @@ private:
 
     void notify();
     void print(QPointF topLeft, const QString& text, const TextStyle& style, bool direct);
+    /// A text, its size and weight and the part of it whose glyphs' box printBounds gives.
+    using BoundsKey = std::tuple<QString, double, bool, qsizetype, qsizetype>;
+
+    /// The box of the glyphs of text.mid(from, length) printed with its top-left corner at the
+    /// origin.
+    QRectF inkBox(const QString& text, const TextStyle& style, qsizetype from,
+                  qsizetype length) const;
     /// The font of printAt for a size and weight, made once.
     const PrintFont& fontFor(double points, bool bold) const;
     void paintDot(QPointF centre, int width, QRgb colour);
@@ -139,6 +147,8 @@ private:
     TextStamps textStamps;
     // The fonts of printAt by size and weight.
     mutable std::map<std::pair<double, bool>, PrintFont> printFonts;
+    // The boxes of the texts that printBounds measured last.
+    mutable LruCache<BoundsKey, QRectF> inkBoxes{256};
     // The stamp used last; a row of dots of one size looks it up only once.
     const Stamp* lastStamp = nullptr;
     StampKey lastKey;

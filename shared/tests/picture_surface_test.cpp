@@ -479,6 +479,12 @@ TEST_P(SurfacePrintBounds, AreWhereTheGlyphsArePainted) {
             << text << ": bounds " << bounds.left() << ", " << bounds.top() << " – "
             << bounds.right() << ", " << bounds.bottom() << "; painted " << painted.left() << ", "
             << painted.top() << " – " << painted.right() << ", " << painted.bottom();
+        // Measured again elsewhere, the same text's box moves with it.
+        const QRectF moved = s.printBounds({c.x + 7.25, c.y - 3}, text, style);
+        EXPECT_NEAR(moved.left(), bounds.left() + 7.25, 1e-9) << text;
+        EXPECT_NEAR(moved.top(), bounds.top() - 3, 1e-9) << text;
+        EXPECT_NEAR(moved.width(), bounds.width(), 1e-9) << text;
+        EXPECT_NEAR(moved.height(), bounds.height(), 1e-9) << text;
     }
 }
 
