@@ -55,7 +55,8 @@ public:
 
     void cls();
 
-    /// A line from `from` to `to`; its end becomes the current point.
+    /// A line from `from` to `to`; its end becomes the current point. A solid line along a
+    /// row or a column is written straight into the image, with the general painter's pixels.
     void line(QPointF from, QPointF to, const Pen& pen);
     /// A line from the current point to `to`.
     void lineTo(QPointF to, const Pen& pen) { line(currentPoint(), to, pen); }
@@ -115,11 +116,11 @@ private:
     // Coordinates beyond this distance from the surface cannot reach it with any pen we use.
     static constexpr double farAway = 1e6;
 
-    void notify();
-    void print(QPointF topLeft, const QString& text, const TextStyle& style, bool direct);
     /// A text, its size and weight and the part of it whose glyphs' box printBounds gives.
     using BoundsKey = std::tuple<QString, double, bool, qsizetype, qsizetype>;
 
+    void notify();
+    void print(QPointF topLeft, const QString& text, const TextStyle& style, bool direct);
     /// The box of the glyphs of text.mid(from, length) printed with its top-left corner at the
     /// origin.
     QRectF inkBox(const QString& text, const TextStyle& style, qsizetype from,

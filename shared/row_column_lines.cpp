@@ -153,16 +153,17 @@ std::vector<RowColumnLines::Span> RowColumnLines::probe(const QImage& image, QLi
     painter.end();
 
     std::vector<Span> spans;
+    const int from = region.left() - left, to = region.right() - left;
     for (int y = region.top(); y <= region.bottom(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y - top)) - left;
-        int first = region.left();
-        while (first <= region.right() && (row[first] & 0xFFFFFF) == 0)
+        const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y - top));
+        int first = from;
+        while (first <= to && (row[first] & 0xFFFFFF) == 0)
             ++first;
-        if (first > region.right()) continue;
-        int last = region.right();
+        if (first > to) continue;
+        int last = to;
         while ((row[last] & 0xFFFFFF) == 0)
             --last;
-        spans.push_back({y, first, last});
+        spans.push_back({y, first + left, last + left});
     }
     return spans;
 }
