@@ -3,8 +3,7 @@
 #include "crossings_drawing.h"
 #include "intercept_text.h"
 #include "numbers.h"
-#include "parabola_drawing.h"
-#include "plane_drawing.h"
+#include "plane_picture.h"
 
 #include <algorithm>
 #include <limits>
@@ -39,7 +38,7 @@ void GraphLesson::notify() {
 void GraphLesson::load(PictureSurface& plane) {
     now.pixelsPerUnit = 22;
     resetState();
-    drawPlane(plane);
+    showPicture(plane);
     disableGraphButtons();
     notify();
 }
@@ -54,7 +53,7 @@ void GraphLesson::reset(PictureSurface& plane) {
     writeText2(1, {});
     requestFocus(FocusRequest::Target::text1First);
     now.line1 = line1BelowThePlane;
-    drawPlane(plane);
+    showPicture(plane);
     disableGraphButtons();
     notify();
 }
@@ -71,6 +70,8 @@ void GraphLesson::resetState() {
     now.rootsShown = 0;
     now.linesShown = 0;
     now.equationShown = 0;
+    now.parabolaOnPlane = 0;
+    now.crossingsOnPlane = 0;
 }
 
 void GraphLesson::disableGraphButtons() {
@@ -81,7 +82,8 @@ void GraphLesson::chooseSize(int index, PictureSurface& plane) {
     if (index < 0 || index >= int(sizeOfButton.size())) return;
     now.chosenSize = index;
     now.pixelsPerUnit = sizeOfButton[std::size_t(index)];
-    redrawShown(plane);
+    replayShown();
+    showPicture(plane);
     notify();
 }
 
@@ -100,7 +102,8 @@ void GraphLesson::mouseMove(float x, float y, PictureSurface& plane) {
     if (now.dragging != 1) return;
     now.originX = keptOnPlane(now.originX + (x - now.lastMouseX));
     now.originY = keptOnPlane(now.originY + (y - now.lastMouseY));
-    redrawShown(plane);
+    replayShown();
+    showPicture(plane);
     now.lastMouseX = x;
     now.lastMouseY = y;
     notify();
@@ -111,22 +114,30 @@ void GraphLesson::mouseUp() {
     notify();
 }
 
-// The draw handlers draw the plane again themselves and read their boxes again; the panel
-// drawn last is replayed last, so that its line is the one left. The crossing texts come back
-// only if the plane showed them for the line shown.
 void GraphLesson::redrawShown(PictureSurface& plane) {
+    replayShown();
+    showPicture(plane);
+    notify();
+}
+
+// The draw handlers take their boxes again as on a click; the panel drawn last is replayed
+// last, so that its line is the one left. The crossing texts come back only if the plane
+// showed them for the line shown. Every replay starts from a cleared plane, so the picture
+// drawn once at the end is the one the replays would leave.
+void GraphLesson::replayShown() {
     const double shownSlope = now.slope, shownTypedIntercept = now.typedIntercept;
     const float shownIntercept = now.intercept;
     const Panel shownPanel = now.panelDrawnLast;
     const int crossings = now.crossingsOnPlane;
-    drawPlane(plane);
+    now.parabolaOnPlane = 0;
+    now.crossingsOnPlane = 0;
     now.panelDrawnLast = Panel::none;
     if (shownPanel == Panel::equation) {
-        if (now.linesShown == 1) drawLines(plane);
-        if (now.equationShown == 1) drawEquation(plane);
+        if (now.linesShown == 1) takeLines();
+        if (now.equationShown == 1) takeEquation();
     } else {
-        if (now.equationShown == 1) drawEquation(plane);
-        if (now.linesShown == 1) drawLines(plane);
+        if (now.equationShown == 1) takeEquation();
+        if (now.linesShown == 1) takeLines();
     }
     // Its replay stopped at an emptied box: the line stays, placed at the new scale.
     if (now.panelDrawnLast != shownPanel) {
@@ -136,38 +147,50 @@ void GraphLesson::redrawShown(PictureSurface& plane) {
         now.panelDrawnLast = shownPanel;
         placeLine();
     }
-    if (crossings == 1) printCrossings(plane);
-    notify();
+    now.crossingsOnPlane = crossings;
 }
 
 // The two draw buttons and the two crossing buttons.
 
 void GraphLesson::drawLines(PictureSurface& plane) {
-    if (now.text1[0].isEmpty()) return;
-    drawGraphs(leadingNumber(now.text1[0]), leadingNumber(now.text1[1]), plane);
+    if (!takeLines()) return;
+    showPicture(plane);
+    notify();
+}
+
+void GraphLesson::drawEquation(PictureSurface& plane) {
+    if (!takeEquation()) return;
+    showPicture(plane);
+    notify();
+}
+
+bool GraphLesson::takeLines() {
+    if (now.text1[0].isEmpty()) return false;
+    takeGraphs(leadingNumber(now.text1[0]), leadingNumber(now.text1[1]), Panel::twoGraphs);
     now.buttons.command5 = true;
     now.linesShown = 1;
-    now.panelDrawnLast = Panel::twoGraphs;
-    notify();
+    return true;
 }
 
 // The line of x² + px + q = 0 is y = -px - q: its crossings with the parabola are the roots.
-void GraphLesson::drawEquation(PictureSurface& plane) {
-    if (now.text2[0].isEmpty()) return;
+bool GraphLesson::takeEquation() {
+    if (now.text2[0].isEmpty()) return false;
     const QString& q = now.text2[1];
-    drawGraphs(-leadingNumber(now.text2[0]), q.isEmpty() ? 0.0 : -leadingNumber(q), plane);
+    takeGraphs(-leadingNumber(now.text2[0]), q.isEmpty() ? 0.0 : -leadingNumber(q),
+               Panel::equation);
     now.buttons.command7 = true;
     now.equationShown = 1;
-    now.panelDrawnLast = Panel::equation;
-    notify();
+    return true;
 }
 
-void GraphLesson::drawGraphs(double a, double b, PictureSurface& plane) {
+void GraphLesson::takeGraphs(double a, double b, Panel panel) {
     now.slope = a;
     now.intercept = toSingle(b);
     now.typedIntercept = b;
-    drawPlane(plane);
-    plotGraphs(plane);
+    now.panelDrawnLast = panel;
+    now.parabolaOnPlane = 1;
+    now.crossingsOnPlane = 0;
+    placeLine();
 }
 
 void GraphLesson::printLineCrossings(PictureSurface& plane) {
@@ -191,29 +214,12 @@ void GraphLesson::printCrossings(PictureSurface& plane) {
 
 // The plane, the parabola and the line.
 
-// The plane is shown at once, before the parabola's dots; the axis names move after it.
-void GraphLesson::drawPlane(PictureSurface& plane) {
-    drawCoordinatePlane(plane, now.originX, now.originY, now.pixelsPerUnit);
-    now.parabolaOnPlane = 0;
-    now.crossingsOnPlane = 0;
+// The whole picture of the state, drawn at once: a handler works out what the plane shows
+// before it draws, so no picture of a step on the way is drawn. The axis names follow it.
+void GraphLesson::showPicture(PictureSurface& plane) {
+    renderPlanePicture(plane, now);
     ++now.planeDrawings;
-    notify();
     now.axisNames = {now.originX + 4, now.originY + 28};
-}
-
-void GraphLesson::plotGraphs(PictureSurface& plane) {
-    drawParabola(plane, now.originX, now.originY, now.pixelsPerUnit);
-    now.parabolaOnPlane = 1;
-    placeLine();
-}
-
-void GraphLesson::drawPlaneWithShownGraphs(PictureSurface& plane) {
-    const int parabola = now.parabolaOnPlane;
-    drawPlane(plane);
-    if (parabola == 1)
-        plotGraphs(plane);
-    else
-        placeLine();
 }
 
 // The line runs from x = -100 to x = 100, far beyond the plane at every size; the surface
@@ -287,11 +293,10 @@ void GraphLesson::stepIntercept(int index, PictureSurface& plane) {
     const bool crossingsFollow =
         now.crossingsOnPlane == 1 && now.panelDrawnLast == Panel::twoGraphs;
     now.panelDrawnLast = Panel::twoGraphs;
+    placeLine();
     if (now.crossingsOnPlane == 1) {
-        drawPlaneWithShownGraphs(plane);
-        if (crossingsFollow) printCrossings(plane);
-    } else {
-        placeLine();
+        now.crossingsOnPlane = crossingsFollow ? 1 : 0;
+        showPicture(plane);
     }
     now.buttons.command5 = true;
     now.linesShown = 1;

@@ -80,16 +80,16 @@ struct GraphState {
     ButtonStates buttons;
     AxisNamePlaces axisNames;
     FocusRequest focus;
-    // How many times the plane was drawn: each drawing is shown at once.
+    // How many times the picture of the plane was drawn; the window shows each at once.
     int planeDrawings = 0;
 };
 
 /// The function graph explorer without its window: the coordinate plane on which the parabola
 /// y = x² and a line y = ax + b are drawn and their crossings printed, the line taken from the
 /// two-graphs panel (a, b) or the equation panel (x² + px + q = 0). Its operations are the
-/// handlers of the window's controls; they draw on the plane's surface passed in and call
-/// changed wherever the window is to show the state: whenever the plane was drawn, and at the
-/// end of every operation.
+/// handlers of the window's controls; they draw on the plane's surface passed in, each its
+/// whole picture once, and call changed once at the end of every operation that changed the
+/// state, for the window to show it.
 class GraphLesson {
 public:
     const GraphState& state() const { return now; }
@@ -130,15 +130,17 @@ private:
     void text1Change();
     void text2Change();
     void requestFocus(FocusRequest::Target target);
-    /// The plane with the parabola and the line y = a·x + b as read from a panel's boxes.
-    void drawGraphs(double a, double b, PictureSurface& plane);
-    void drawPlane(PictureSurface& plane);
-    void plotGraphs(PictureSurface& plane);
+    /// What redrawShown leaves on the plane, worked out without drawing.
+    void replayShown();
+    /// The state of a click of a draw button: false, with nothing changed, for an empty first
+    /// box.
+    bool takeLines();
+    bool takeEquation();
+    /// A plane with the parabola and the line y = a·x + b of panel.
+    void takeGraphs(double a, double b, Panel panel);
+    void showPicture(PictureSurface& plane);
     void placeLine();
     void printCrossings(PictureSurface& plane);
-    /// Draws the plane again with the parabola if it was shown and the line, for a line that
-    /// moved without its panel drawing.
-    void drawPlaneWithShownGraphs(PictureSurface& plane);
 
     GraphState now;
 };

@@ -174,9 +174,12 @@ void GraphWindow::showLesson() {
     command7->setEnabled(enabled.command7);
     for (std::size_t i = 0; i < command8.size(); ++i)
         command8[i]->setEnabled(enabled.command8[i]);
-    for (std::size_t i = 0; i < command3.size(); ++i) {
-        const QFont font = int(i) == s.chosenSize ? lessonFont(20, true) : lessonFont(12);
-        if (command3[i]->font() != font) command3[i]->setFont(font);
+    if (s.chosenSize != chosenSizeShown) {
+        chosenSizeShown = s.chosenSize;
+        for (std::size_t i = 0; i < command3.size(); ++i) {
+            const QFont font = int(i) == s.chosenSize ? lessonFont(20, true) : lessonFont(12);
+            if (command3[i]->font() != font) command3[i]->setFont(font);
+        }
     }
     if (s.focus.count != focusRequestsShown) {
         focusRequestsShown = s.focus.count;
@@ -190,7 +193,7 @@ void GraphWindow::showLesson() {
         line1->setEnds(l.x1, l.y1, l.x2, l.y2);
     if (label5[0]->left() != s.axisNames.yNameLeft) label5[0]->setLeft(s.axisNames.yNameLeft);
     if (label5[1]->top() != s.axisNames.xNameTop) label5[1]->setTop(s.axisNames.xNameTop);
-    // A plane drawn again is shown at once, before what is drawn over it.
+    // A picture of the plane drawn again is shown at once.
     if (s.planeDrawings != planeDrawingsShown) {
         planeDrawingsShown = s.planeDrawings;
         picture1->refresh();

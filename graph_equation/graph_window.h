@@ -62,6 +62,8 @@ private:
     // What of the lesson's requests the window has carried out.
     int planeDrawingsShown = 0;
     int focusRequestsShown = 0;
+    // The size whose button the fonts show large; none before the lesson is first shown.
+    int chosenSizeShown = -1;
 
     PictureBox* picture1 = nullptr;
     LineControl* line1 = nullptr;

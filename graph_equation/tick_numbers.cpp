@@ -3,6 +3,7 @@
 #include "numbers.h"
 
 #include <array>
+#include <utility>
 
 namespace lessons::graph_equation {
 
@@ -30,17 +31,37 @@ constexpr std::array layouts{
     TickLayout{5, 11, 10, -23, -28, -2, -38, -43, -12, 0, 13, [](int i) { return i > 9; }},
 };
 
+// The texts of a size's numbers, of each step outwards the positive and the negative one.
+using TickTexts = std::vector<std::pair<QString, QString>>;
+
+// Made once for every size: a pan moves the numbers, their texts stay.
+const TickTexts& textsOf(std::size_t layout) {
+    static const std::array<TickTexts, layouts.size()> all = [] {
+        std::array<TickTexts, layouts.size()> texts;
+        for (std::size_t k = 0; k < layouts.size(); ++k)
+            for (int i = 1; i <= layouts[k].count; ++i) {
+                const double value = layouts[k].step * i;
+                texts[k].emplace_back(numberText(value), numberText(-value));
+            }
+        return texts;
+    }();
+    return all[layout];
+}
+
 } // namespace
 
 std::vector<PlacedText> tickNumbers(int pixelsPerUnit, double originX, double originY) {
     std::vector<PlacedText> ticks;
-    for (const TickLayout& t : layouts) {
+    for (std::size_t k = 0; k < layouts.size(); ++k) {
+        const TickLayout& t = layouts[k];
         if (t.pixelsPerUnit != pixelsPerUnit) continue;
+        const TickTexts& texts = textsOf(k);
+        ticks.reserve(4 * texts.size());
         for (int i = 1; i <= t.count; ++i) {
             const double value = t.step * i;
             const double d = value * pixelsPerUnit;
             const double w = t.wide(i) ? 1 : 0;
-            const QString plus = numberText(value), minus = numberText(-value);
+            const auto& [plus, minus] = texts[std::size_t(i - 1)];
             ticks.push_back({plus, originX + t.plusX + d - t.wideX * w, originY + t.axisY});
             ticks.push_back({minus, originX + t.minusX - d - t.wideX * w, originY + t.axisY});
             ticks.push_back({plus, originX + t.plusYX - t.wideY * w, originY + t.axisYY - d});

@@ -88,32 +88,47 @@ TEST_P(PlanePicture, RenderedFromTheStateIsThePictureTheLessonDrew) {
 
 INSTANTIATE_TEST_SUITE_P(Ratios, PlanePicture, testing::Values(1.0, 1.5, 2.0));
 
-// Each drawing of the plane is told before anything is drawn over it, so that the window
-// shows the bare plane at once; the axis names follow the origin after it.
-TEST(PlanePicture, IsToldWhenThePlaneIsDrawnBeforeTheDotsAndAtTheEnd) {
-    LessonOnSurface lesson, bare;
-    lesson.drag({300, 300}, {250, 320});
-    bare.drag({300, 300}, {250, 320});
+// A handler tells the window once, when the whole picture is drawn, the line placed and the
+// axis names moved: no picture on the way, such as the plane without its parabola, is shown.
+TEST(PlanePicture, IsToldOnceWhenTheHandlerHasDrawnItAll) {
+    LessonOnSurface lesson;
+    lesson.drawEquation(u"2"_s, u"-3"_s);
     lesson.type(Box::a, u"1"_s);
+    lesson.type(Box::b, u"2"_s);
     struct Told {
         int planeDrawings;
         QImage picture;
         LineEnds line1;
+        AxisNamePlaces axisNames;
     };
-    std::vector<Told> told;
-    lesson.model.changed = [&] {
+    const std::vector<std::pair<const char*, std::function<void()>>> handlers{
+        {"Command4", [&] { lesson.model.drawLines(lesson.plane); }},
+        {"Command5", [&] { lesson.model.printLineCrossings(lesson.plane); }},
+        {"a drag step", [&] { lesson.model.mouseMove(250, 320, lesson.plane); }},
+        {"Command3(4)", [&] { lesson.model.chooseSize(4, lesson.plane); }},
+        {"Command6", [&] { lesson.model.drawEquation(lesson.plane); }},
+        {"▼", [&] { lesson.step(1); }},
+        {"Command2", [&] { lesson.model.reset(lesson.plane); }},
+    };
+    lesson.model.mouseDown(300, 300);
+    for (const auto& [name, handler] : handlers) {
+        SCOPED_TRACE(name);
+        std::vector<Told> told;
+        lesson.model.changed = [&] {
+            const GraphState& s = lesson.state();
+            told.push_back({s.planeDrawings, lesson.plane.image(), s.line1, s.axisNames});
+        };
+        const int drawnBefore = lesson.state().planeDrawings;
+        handler();
+        ASSERT_EQ(told.size(), 1u);
         const GraphState& s = lesson.state();
-        told.push_back({s.planeDrawings, lesson.plane.image(), s.line1});
-    };
-    const int drawnBefore = lesson.state().planeDrawings;
-    lesson.model.drawLines(lesson.plane);
-    ASSERT_GE(told.size(), 2u);
-    EXPECT_EQ(told.front().planeDrawings, drawnBefore + 1);
-    EXPECT_EQ(told.front().picture, bare.plane.image()) << "the plane without the parabola";
-    EXPECT_EQ(told.front().line1, (LineEnds{104, 616, 176, 616})) << "the line not placed yet";
-    EXPECT_EQ(told.back().picture, lesson.plane.image());
-    EXPECT_EQ(told.back().line1, lesson.state().line1);
-    EXPECT_EQ(lesson.state().axisNames, (AxisNamePlaces{254, 348}));
+        EXPECT_LE(s.planeDrawings, drawnBefore + 1);
+        EXPECT_EQ(told.front().planeDrawings, s.planeDrawings);
+        EXPECT_EQ(told.front().picture, lesson.plane.image());
+        EXPECT_EQ(told.front().line1, s.line1);
+        EXPECT_EQ(told.front().axisNames, (AxisNamePlaces{s.originX + 4, s.originY + 28}));
+    }
+    EXPECT_EQ(lesson.state().axisNames, (AxisNamePlaces{304, 328})) << "after the reset";
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "paced_wait.h"
 #include "picture_surface.h"
 #include "program.h"
+#include "ratio_runs.h"
+#include "runtime_cases.h"
 
 #include <QString>
 #include <benchmark/benchmark.h>
@@ -11,7 +13,7 @@
 #include <ctime>
 #include <vector>
 
-using namespace lessons;
+namespace lessons::bench {
 
 namespace {
 
@@ -36,7 +38,6 @@ void BM_WaitPaced2s(benchmark::State& state) {
         reportShare(state, cpu, wall);
     }
 }
-BENCHMARK(BM_WaitPaced2s)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // What the wait would cost if it polled the counter and the events without ever sleeping.
 void BM_BusyPoll2s(benchmark::State& state) {
@@ -52,11 +53,10 @@ void BM_BusyPoll2s(benchmark::State& state) {
         reportShare(state, cpu, wall);
     }
 }
-BENCHMARK(BM_BusyPoll2s)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The board of the sliding lessons: 633 x 297 pixels.
 void BM_ClsAndFloodFill(benchmark::State& state) {
-    const double ratio = double(state.range(0));
+    const double ratio = runRatio();
     PictureSurface surface(633, 297, ratio, 0x008000);
     Color fill = 0x0000FF;
     for (auto _ : state) {
@@ -67,11 +67,10 @@ void BM_ClsAndFloodFill(benchmark::State& state) {
     }
     state.counters["pixels"] = double(surface.image().width()) * surface.image().height();
 }
-BENCHMARK(BM_ClsAndFloodFill)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // The floor: writing every pixel of the kept image once for Cls and once for the fill.
 void BM_WriteSurfacePixelsTwice(benchmark::State& state) {
-    const double ratio = double(state.range(0));
+    const double ratio = runRatio();
     std::vector<std::uint32_t> pixels(std::size_t(633 * ratio) * std::size_t(297 * ratio));
     std::uint32_t value = 0xFF008000;
     for (auto _ : state) {
@@ -83,7 +82,6 @@ void BM_WriteSurfacePixelsTwice(benchmark::State& state) {
         value ^= 0x0000FF00;
     }
 }
-BENCHMARK(BM_WriteSurfacePixelsTwice)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 enum class LineKind { Horizontal, Vertical, Dotted, Slanted };
 
@@ -191,12 +189,27 @@ BENCHMARK(BM_SurfacePrintMovingTickNumbers)->Apply(printArguments);
 
 } // namespace
 
+void registerRuntimeCases(int ratioPercent) {
+    // The waits draw nothing: once is enough.
+    if (ratioPercent == 100) {
+        for (auto [name, run] :
+             {std::pair{"BM_WaitPaced2s", &BM_WaitPaced2s}, {"BM_BusyPoll2s", &BM_BusyPoll2s}})
+            benchmark::RegisterBenchmark(name, run)->Iterations(1)->Repetitions(1)->Unit(
+                benchmark::kMillisecond);
+    }
+    for (auto [name, run] : {std::pair{"BM_ClsAndFloodFill", &BM_ClsAndFloodFill},
+                             {"BM_WriteSurfacePixelsTwice", &BM_WriteSurfacePixelsTwice}}) {
+        auto* b = benchmark::RegisterBenchmark(name, run);
+        withRatio(b, ratioPercent);
+        b->Unit(benchmark::kMicrosecond);
+    }
+}
+
+} // namespace lessons::bench
+
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    LessonApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return lessons::bench::runAtEveryRatio(argc, argv, [](int ratioPercent) {
+        lessons::bench::registerRuntimeCases(ratioPercent);
+        lessons::bench::registerPictureBoxCases(ratioPercent);
+    });
 }

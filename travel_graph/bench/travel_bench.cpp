@@ -1,12 +1,15 @@
 // The time of one minute of a both-vehicle run with every check box ticked: the markers,
-// two graph segments, the guides and the labels; and of drawing gamen again whole.
-#include "program.h"
+// two graph segments, the guides and the labels; and of drawing gamen again whole; at every
+// device pixel ratio.
+#include "paint_watch.h"
+#include "ratio_runs.h"
 #include "travel_graph_drawing.h"
 #include "travel_lesson.h"
 #include "travel_window.h"
 
 #include <benchmark/benchmark.h>
 
+using namespace lessons::bench;
 using namespace lessons::travel;
 
 namespace {
@@ -25,7 +28,7 @@ void tickAll(TravelWindow& window) {
 
 // The lesson alone, on a surface of its own.
 void BM_LessonStepMinuteBothEveryBoxTicked(benchmark::State& state) {
-    lessons::PictureSurface gamen(429, 509, double(state.range(0)), 0xC0FFFF);
+    lessons::PictureSurface gamen(429, 509, runRatio(), 0xC0FFFF);
     TravelLesson lesson;
     lesson.load(gamen);
     lesson.setChecks(everyBoxTicked);
@@ -38,11 +41,10 @@ void BM_LessonStepMinuteBothEveryBoxTicked(benchmark::State& state) {
         t = t == lastMinute ? 0 : t + 1;
     }
 }
-BENCHMARK(BM_LessonStepMinuteBothEveryBoxTicked)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // The same minute in the window, which shows it in its controls.
 void BM_StepMinuteBothEveryBoxTicked(benchmark::State& state) {
-    TravelWindow window(double(state.range(0)));
+    TravelWindow window;
     tickAll(window);
     TravelRun run = ab1Run;
     int t = 0;
@@ -53,34 +55,42 @@ void BM_StepMinuteBothEveryBoxTicked(benchmark::State& state) {
         t = t == lastMinute ? 0 : t + 1;
     }
 }
-BENCHMARK(BM_StepMinuteBothEveryBoxTicked)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
-// The same minute followed by the repaint that the run's pause lets the window do.
-void BM_StepMinuteAndRepaint(benchmark::State& state) {
-    TravelWindow window(1.0);
-    window.show();
+TravelWindow& ticked(TravelWindow& window) {
     tickAll(window);
+    return window;
+}
+
+// The same minute in the shown window until the window has painted what it changed: gamen,
+// the scene's markers and guides, the minutes and the labels, as the run's pause lets it.
+void BM_StepMinuteAndPaint(benchmark::State& state) {
+    TravelWindow window;
+    PaintWatch watch{ticked(window)};
     TravelRun run = ab1Run;
     int t = 0;
     for (auto _ : state) {
-        window.lesson().stepMinute(run, t, gamenOf(window));
-        window.repaint();
-        if (t == lastMinute) window.lesson().drawTravelFrame(gamenOf(window));
+        if (!watch.paintAfter([&] { window.lesson().stepMinute(run, t, gamenOf(window)); })) {
+            state.SkipWithError("the window was not painted");
+            break;
+        }
+        if (t == lastMinute) {
+            state.PauseTiming();
+            watch.paintAfter([&] { window.lesson().drawTravelFrame(gamenOf(window)); });
+            state.ResumeTiming();
+        }
         t = t == lastMinute ? 0 : t + 1;
     }
 }
-BENCHMARK(BM_StepMinuteAndRepaint)->Unit(benchmark::kMicrosecond);
 
 void BM_ResetScreen(benchmark::State& state) {
-    TravelWindow window(1.0);
+    TravelWindow window;
     for (auto _ : state)
         window.lesson().resetScreen(gamenOf(window));
 }
-BENCHMARK(BM_ResetScreen)->Unit(benchmark::kMicrosecond);
 
 // gamen drawn again whole after a both-vehicle run: the frame and 122 segments.
 void BM_RenderTravelGraphAfterABothRun(benchmark::State& state) {
-    lessons::PictureSurface gamen(429, 509, double(state.range(0)), 0xC0FFFF);
+    lessons::PictureSurface gamen(429, 509, runRatio(), 0xC0FFFF);
     TravelLesson lesson;
     lesson.setChecks({.sen = true});
     lesson.setPauseText(QStringLiteral("0"));
@@ -88,15 +98,22 @@ void BM_RenderTravelGraphAfterABothRun(benchmark::State& state) {
     for (auto _ : state)
         renderTravelGraph(gamen, lesson);
 }
-BENCHMARK(BM_RenderTravelGraphAfterABothRun)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+void registerCases(int ratioPercent) {
+    for (auto [name, run] :
+         {std::pair{"BM_StepMinuteAndPaint", &BM_StepMinuteAndPaint},
+          {"BM_LessonStepMinuteBothEveryBoxTicked", &BM_LessonStepMinuteBothEveryBoxTicked},
+          {"BM_StepMinuteBothEveryBoxTicked", &BM_StepMinuteBothEveryBoxTicked},
+          {"BM_ResetScreen", &BM_ResetScreen},
+          {"BM_RenderTravelGraphAfterABothRun", &BM_RenderTravelGraphAfterABothRun}}) {
+        auto* b = benchmark::RegisterBenchmark(name, run);
+        withRatio(b, ratioPercent);
+        b->Unit(benchmark::kMicrosecond);
+    }
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    lessons::LessonApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runAtEveryRatio(argc, argv, registerCases);
 }

@@ -1,0 +1,96 @@
+#include "overlap_step_cases.h"
+
+#include "overlap_board_drawing.h"
+#include "overlap_lesson.h"
+#include "overlap_window.h"
+#include "paint_watch.h"
+#include "ratio_runs.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace lessons::bench;
+
+namespace lessons::overlap::bench {
+
+namespace {
+
+/// Steps forward on every iteration, back to the start at the end outside the timing.
+void stepThroughTheRun(benchmark::State& state, OverlapLesson& lesson,
+                       const OverlapSurfaces& surfaces) {
+    for (auto _ : state) {
+        if (lesson.movingX() == lesson.scenario().endPosition()) {
+            state.PauseTiming();
+            lesson.reset(surfaces);
+            state.ResumeTiming();
+        }
+        lesson.stepForward(surfaces);
+    }
+}
+
+void tickEveryBox(OverlapWindow& window) {
+    for (const char* box : {"check1", "check2", "check3"})
+        window.findChild<CheckBox*>(QString::fromLatin1(box))->setChecked(true);
+}
+
+void stepForwardWithEverythingShown(benchmark::State& state, const ScenarioMaker& make) {
+    const double ratio = runRatio();
+    OverlapLesson lesson(make());
+    PictureSurface board(lesson.scenario().layout().boardWidth, boardHeight, ratio, boardBack);
+    PictureSurface graph(graphWidth, graphHeight, ratio, graphBack);
+    PictureSurface table(tableWidth, tableHeight, ratio, tableBack);
+    prepareBoard(board);
+    const OverlapSurfaces surfaces{board, graph, table};
+    lesson.reset(surfaces);
+    lesson.setGridShown(true, surfaces);
+    lesson.setGraphShown(true, graph);
+    lesson.setTableShown(true, table);
+    stepThroughTheRun(state, lesson, surfaces);
+}
+
+void stepForwardInTheWindow(benchmark::State& state, const ScenarioMaker& make) {
+    OverlapWindow window(make());
+    window.load();
+    tickEveryBox(window);
+    stepThroughTheRun(state, window.lesson(), window.surfaces());
+}
+
+OverlapWindow& loaded(OverlapWindow& window) {
+    window.load();
+    tickEveryBox(window);
+    return window;
+}
+
+// The click on 進む as a person makes it, and the window's paint of the board, the table, the
+// graph and the labels that moved. At the end of the run 初期画面 starts it again, untimed.
+void stepForwardAndPaint(benchmark::State& state, const ScenarioMaker& make) {
+    OverlapWindow window(make());
+    PaintWatch watch{loaded(window)};
+    auto* susumu = window.findChild<CommandButton*>(QStringLiteral("susumu"));
+    auto* syokigamen = window.findChild<CommandButton*>(QStringLiteral("syokigamen"));
+    for (auto _ : state) {
+        if (!susumu->isEnabled()) {
+            state.PauseTiming();
+            watch.paintAfter([&] { syokigamen->click(); });
+            state.ResumeTiming();
+        }
+        if (!watch.paintAfter([&] { susumu->click(); })) {
+            state.SkipWithError("the window was not painted");
+            break;
+        }
+    }
+}
+
+} // namespace
+
+void registerStepCases(int ratioPercent, const ScenarioMaker& makeScenario) {
+    for (auto [name, run] : {std::pair{"BM_StepForwardAndPaint", &stepForwardAndPaint},
+                             {"BM_StepForwardWithEverythingShown", &stepForwardWithEverythingShown},
+                             {"BM_StepForwardInTheWindow", &stepForwardInTheWindow}}) {
+        auto* b = benchmark::RegisterBenchmark(
+            name, [run, makeScenario](benchmark::State& state) { run(state, makeScenario); });
+        withRatio(b, ratioPercent);
+        b->Unit(benchmark::kMicrosecond);
+    }
+}
+
+} // namespace lessons::overlap::bench
