@@ -1,13 +1,11 @@
-// The processor time of a paced wait against busy polling, a full-surface Cls and flood fill
-// against merely writing that many pixels, and the surface's lines and printed texts.
-#include "numbers.h"
+// The processor time of a paced wait against busy polling, and a full-surface Cls and flood
+// fill against merely writing that many pixels.
 #include "paced_wait.h"
 #include "picture_surface.h"
 #include "program.h"
 #include "ratio_runs.h"
 #include "runtime_cases.h"
 
-#include <QString>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <ctime>
@@ -83,110 +81,6 @@ void BM_WriteSurfacePixelsTwice(benchmark::State& state) {
     }
 }
 
-enum class LineKind { Horizontal, Vertical, Dotted, Slanted };
-
-// Twenty lines of one kind across a 640 x 480 surface, the way the lessons draw their grids and
-// outlines; the ratio is the argument in hundredths. With `newEnds`, every run moves the ends
-// of the lines a pixel further, over more places than the surface keeps ends for, so that the
-// ends are never known before: the worst case of a drag.
-void surfaceLines(benchmark::State& state, LineKind kind, bool newEnds) {
-    const int width = int(state.range(0));
-    const double ratio = double(state.range(1)) / 100;
-    PictureSurface surface(640, 480, ratio, 0xC0FFFF);
-    const Pen pen{0x000000, width, kind == LineKind::Dotted ? LineStyle::Dotted : LineStyle::Solid};
-    constexpr int lines = 20;
-    int shift = 0;
-    for (auto _ : state) {
-        for (int i = 0; i < lines; ++i) {
-            const double at = 12 + 22 * i;
-            switch (kind) {
-            case LineKind::Horizontal:
-            case LineKind::Dotted:
-                surface.line({30, at}, {610, at}, pen);
-                break;
-            case LineKind::Vertical:
-                surface.line({at + 100, 10.0 + shift}, {at + 100, 470.0 - shift}, pen);
-                break;
-            case LineKind::Slanted:
-                surface.line({30, at}, {610, at + 17}, pen);
-                break;
-            }
-        }
-        benchmark::DoNotOptimize(surface.image().constBits());
-        if (newEnds) shift = (shift + 1) % 200;
-    }
-    state.SetItemsProcessed(state.iterations() * lines);
-}
-
-void lineArguments(benchmark::internal::Benchmark* b) {
-    for (int ratio : {100, 150, 200, 300})
-        for (int width : {1, 2, 3, 5})
-            b->Args({width, ratio});
-    b->ArgNames({"width", "ratio%"})->Unit(benchmark::kMicrosecond);
-}
-
-void BM_SurfaceHorizontalLines(benchmark::State& state) {
-    surfaceLines(state, LineKind::Horizontal, false);
-}
-BENCHMARK(BM_SurfaceHorizontalLines)->Apply(lineArguments);
-
-void BM_SurfaceVerticalLines(benchmark::State& state) {
-    surfaceLines(state, LineKind::Vertical, false);
-}
-BENCHMARK(BM_SurfaceVerticalLines)->Apply(lineArguments);
-
-void BM_SurfaceVerticalLinesNewEnds(benchmark::State& state) {
-    surfaceLines(state, LineKind::Vertical, true);
-}
-BENCHMARK(BM_SurfaceVerticalLinesNewEnds)->Apply(lineArguments);
-
-void BM_SurfaceDottedLines(benchmark::State& state) {
-    surfaceLines(state, LineKind::Dotted, false);
-}
-BENCHMARK(BM_SurfaceDottedLines)->Apply(lineArguments);
-
-void BM_SurfaceSlantedLines(benchmark::State& state) {
-    surfaceLines(state, LineKind::Slanted, false);
-}
-BENCHMARK(BM_SurfaceSlantedLines)->Apply(lineArguments);
-
-// The tick numbers of a plane at 50 pixels to the unit, bold at 20 points, printed as a redraw
-// prints them: -9 to 9 along each axis. With `moving`, every run moves them a pixel further,
-// as a drag of the plane does.
-void printTickNumbers(benchmark::State& state, bool moving) {
-    const double ratio = double(state.range(0)) / 100;
-    PictureSurface surface(640, 480, ratio, 0xC0FFFF);
-    std::vector<QString> texts;
-    for (int i = -9; i <= 9; ++i)
-        if (i != 0) texts.push_back(numberText(i));
-    const TextStyle style{0x000000, 20, true};
-    int shift = 0;
-    for (auto _ : state) {
-        for (std::size_t i = 0; i < texts.size(); ++i) {
-            surface.printAt({20.0 + 32 * double(i) + shift, 250.0 + shift}, texts[i], style);
-            surface.printAt({330.0 + shift, 10.0 + 25 * double(i) + shift}, texts[i], style);
-        }
-        benchmark::DoNotOptimize(surface.image().constBits());
-        if (moving) shift = (shift + 1) % 40;
-    }
-    state.SetItemsProcessed(state.iterations() * std::int64_t(texts.size()) * 2);
-}
-
-void printArguments(benchmark::internal::Benchmark* b) {
-    b->ArgName("ratio%")->Arg(100)->Arg(150)->Arg(167)->Arg(200)->Arg(300);
-    b->Unit(benchmark::kMicrosecond);
-}
-
-void BM_SurfacePrintTickNumbers(benchmark::State& state) {
-    printTickNumbers(state, false);
-}
-BENCHMARK(BM_SurfacePrintTickNumbers)->Apply(printArguments);
-
-void BM_SurfacePrintMovingTickNumbers(benchmark::State& state) {
-    printTickNumbers(state, true);
-}
-BENCHMARK(BM_SurfacePrintMovingTickNumbers)->Apply(printArguments);
-
 } // namespace
 
 void registerRuntimeCases(int ratioPercent) {
@@ -211,5 +105,6 @@ int main(int argc, char** argv) {
     return lessons::bench::runAtEveryRatio(argc, argv, [](int ratioPercent) {
         lessons::bench::registerRuntimeCases(ratioPercent);
         lessons::bench::registerPictureBoxCases(ratioPercent);
+        lessons::bench::registerSurfaceCases(ratioPercent);
     });
 }
