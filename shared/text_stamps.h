@@ -15,8 +15,9 @@ namespace lessons {
 /// The pixels that the general painter paints for a text, learnt from it once and stamped into
 /// an RGB32 image again wherever the same text in the same font lands at the same place within
 /// a device pixel, so that printing a tick number again neither shapes it nor makes a painter.
-/// The font must draw without antialiasing, so that every pixel is either painted in full or
-/// left alone.
+/// Only texts whose every pixel the painter paints in full or leaves alone are stamped; those
+/// it blends (a font without antialiasing still blends glyphs it draws as outlines, as large
+/// ones at high ratios) are left to it.
 class TextStamps {
 public:
     /// Which of the fonts of a surface a text is printed in: its size in points and its weight.
