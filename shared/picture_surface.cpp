@@ -1,5 +1,6 @@
 #include "picture_surface.h"
 
+#include "pixel_fill.h"
 #include "flood_fill.h"
 #include "lesson_font.h"
 #include "segment_clip.h"
@@ -40,15 +41,47 @@ QRgb opaqueRgb(Color color) {
     return 0xFF000000 | toQColor(color).rgb();
 }
 
-// Writes colour into the device pixels of area that lie on the image.
-void fillPixels(QImage& image, QRect area, QRgb colour) {
-    area &= image.rect();
-    if (area.isEmpty()) return;
+// floor(v) for |v| below 2^31, without the call to the library.
+int floorToInt(double v) {
+    const int i = int(v);
+    return i - (v < i);
+}
+
+// The device pixels, first and last, that lesson pixel c covers along a row or a column.
+std::pair<int, int> lessonPixel(int c, double ratio) {
+    return {floorToInt(c * ratio), floorToInt((c + 1) * ratio) - 1};
+}
+
+// Lights count lesson pixels from start on, a step apart along a row or a column, each as
+// the whole of its device pixels at any pixel ratio.
+void writeLessonPixels(QImage& image, QPoint start, QPoint step, int count, double ratio,
+                       QRgb colour) {
+    const bool alongRow = step.y() == 0;
+    // The device pixels across the line are the same for all of them.
+    const auto [acrossFirst, acrossLast] = lessonPixel(alongRow ? start.y() : start.x(), ratio);
+    const int acrossEnd = alongRow ? image.height() : image.width();
+    const int alongEnd = alongRow ? image.width() : image.height();
+    const int from = std::max(acrossFirst, 0), to = std::min(acrossLast, acrossEnd - 1);
+    if (from > to) return;
     uchar* bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
-        std::fill(row + area.left(), row + area.right() + 1, colour);
+    const int begin = alongRow ? start.x() : start.y(), delta = alongRow ? step.x() : step.y();
+    for (int k = 0; k < count; ++k) {
+        auto [first, last] = lessonPixel(begin + delta * k, ratio);
+        first = std::max(first, 0);
+        last = std::min(last, alongEnd - 1);
+        if (first > last) continue;
+        if (alongRow) {
+            for (int y = from; y <= to; ++y) {
+                auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
+                std::fill(row + first, row + last + 1, colour);
+            }
+        } else {
+            for (int y = first; y <= last; ++y) {
+                auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
+                std::fill(row + from, row + to + 1, colour);
+            }
+        }
     }
 }
 
@@ -126,24 +159,21 @@ void PictureSurface::line(QPointF start, QPointF end, const Pen& pen) {
     if (penWidth <= 1 && dotted && alongRowOrColumn) {
         // A dotted one-pixel line along a row or a column lights every other pixel from its
         // start, each as a whole pixel of the lesson at any pixel ratio.
-        const int x0 = int(segment.x1()), y0 = int(segment.y1());
-        const int dx = segment.x2() > segment.x1() ? 1 : segment.x2() < segment.x1() ? -1 : 0;
-        const int dy = segment.y2() > segment.y1() ? 1 : segment.y2() < segment.y1() ? -1 : 0;
+        const int dx = segment.x2() > segment.x1() ? 2 : segment.x2() < segment.x1() ? -2 : 0;
+        const int dy = segment.y2() > segment.y1() ? 2 : segment.y2() < segment.y1() ? -2 : 0;
         const int length = int(std::max(std::fabs(segment.dx()), std::fabs(segment.dy())));
-        const QRgb rgb = opaqueRgb(penColor);
-        for (int k = 0; k <= length; k += 2) {
-            const int x = x0 + dx * k, y = y0 + dy * k;
-            const int left = int(std::floor(x * ratio)), top = int(std::floor(y * ratio));
-            fillPixels(kept,
-                       QRect(QPoint(left, top), QPoint(int(std::floor((x + 1) * ratio)) - 1,
-                                                       int(std::floor((y + 1) * ratio)) - 1)),
-                       rgb);
-        }
+        writeLessonPixels(kept, QPoint(int(segment.x1()), int(segment.y1())), QPoint(dx, dy),
+                          length / 2 + 1, ratio, opaqueRgb(penColor));
         notify();
         return;
     }
     if (segment.p1() == segment.p2() && penWidth > 1) {
         paintDot(segment.p1(), penWidth, opaqueRgb(penColor));
+        notify();
+        return;
+    }
+    if (!dotted && alongRowOrColumn &&
+        rowColumnLines.draw(kept, segment, penFor(penColor, penWidth, pen.style))) {
         notify();
         return;
     }
@@ -279,6 +309,15 @@ const PictureSurface::PrintFont& PictureSurface::fontFor(double points, bool bol
 }
 
 void PictureSurface::printAt(QPointF topLeft, const QString& text, const TextStyle& style) {
+    print(topLeft, text, style, false);
+}
+
+void PictureSurface::printAtDirect(QPointF topLeft, const QString& text, const TextStyle& style) {
+    print(topLeft, text, style, true);
+}
+
+void PictureSurface::print(QPointF topLeft, const QString& text, const TextStyle& style,
+                           bool direct) {
     const PrintFont& font = fontFor(style.points, style.bold);
     const double x = topLeft.x(), y = topLeft.y();
     if (!allFinite({x, y}) || std::fabs(x) > farAway || std::fabs(y) > farAway) return;
@@ -286,17 +325,32 @@ void PictureSurface::printAt(QPointF topLeft, const QString& text, const TextSty
     // a line height of margin leaves room for glyphs that reach past their box.
     const double margin = font.lineHeight;
     if (x > logicalWidth + margin || y > logicalHeight + margin || y + 2 * margin < 0) return;
-    QPainter painter(&kept);
-    painter.setFont(font.font);
-    painter.setPen(toQColor(style.color));
-    painter.drawText(QPointF(x, y + font.ascent), text);
-    painter.end();
+    const QPointF baseline(x, y + font.ascent);
+    if (direct) {
+        QPainter painter(&kept);
+        painter.setFont(font.font);
+        painter.setPen(toQColor(style.color));
+        painter.drawText(baseline, text);
+    } else {
+        textStamps.print(kept, baseline, text, font.font, {style.points, style.bold},
+                         opaqueRgb(style.color));
+    }
     notify();
 }
 
 QRectF PictureSurface::printBounds(QPointF topLeft, const QString& text, const TextStyle& style,
                                    qsizetype from, qsizetype length) const {
-    // Laid out as printAt lays it out: one line, its top at topLeft.
+    // The glyphs' boxes lie where the layout puts them from topLeft, wherever that is.
+    const BoundsKey key{text, style.points, style.bold, from, length};
+    const QRectF* ink = inkBoxes.find(key);
+    if (!ink) ink = &inkBoxes.insert(key, inkBox(text, style, from, length));
+    if (ink->isEmpty()) return {};
+    return ink->translated(topLeft);
+}
+
+QRectF PictureSurface::inkBox(const QString& text, const TextStyle& style, qsizetype from,
+                              qsizetype length) const {
+    // Laid out as printAt lays it out: one line, its top at the origin.
     QTextLayout layout(text, fontFor(style.points, style.bold).font);
     layout.beginLayout();
     layout.createLine();
@@ -316,8 +370,7 @@ QRectF PictureSurface::printBounds(QPointF topLeft, const QString& text, const T
             ink |= QRectF(glyph.topLeft() / ratio, glyph.size() / ratio).translated(places[i]);
         }
     }
-    if (ink.isEmpty()) return {};
-    return ink.translated(topLeft);
+    return ink;
 }
 
 void PictureSurface::floodFill(QPointF seed, Color border, Color fill) {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "color.h"
+#include "lru_cache.h"
+#include "row_column_lines.h"
+#include "text_stamps.h"
 
 #include <QFont>
 #include <QImage>
@@ -52,7 +55,8 @@ public:
 
     void cls();
 
-    /// A line from `from` to `to`; its end becomes the current point.
+    /// A line from `from` to `to`; its end becomes the current point. A solid line along a
+    /// row or a column is written straight into the image, with the general painter's pixels.
     void line(QPointF from, QPointF to, const Pen& pen);
     /// A line from the current point to `to`.
     void lineTo(QPointF to, const Pen& pen) { line(currentPoint(), to, pen); }
@@ -68,8 +72,12 @@ public:
     void circle(QPointF centre, double radius, const Pen& outline, std::optional<Color> fill);
     /// The same circle drawn by the general painter, without the cache.
     void circleDirect(QPointF centre, double radius, const Pen& outline, std::optional<Color> fill);
-    /// Paints the glyphs of text with their top-left corner at topLeft.
+    /// Paints the glyphs of text with their top-left corner at topLeft. What the general
+    /// painter paints for a text is learnt once and stamped again where the same text in the
+    /// same style lands at the same place within a device pixel.
     void printAt(QPointF topLeft, const QString& text, const TextStyle& style);
+    /// The same text printed by the general painter, without what is learnt.
+    void printAtDirect(QPointF topLeft, const QString& text, const TextStyle& style);
     /// The rectangle, in logical pixels, that the glyphs of text.mid(from, length) cover when
     /// printAt(topLeft, text, style) runs: the boxes of those characters' outlines in the
     /// font printAt uses at the device pixel ratio, placed where it places them. Empty for
@@ -108,7 +116,15 @@ private:
     // Coordinates beyond this distance from the surface cannot reach it with any pen we use.
     static constexpr double farAway = 1e6;
 
+    /// A text, its size and weight and the part of it whose glyphs' box printBounds gives.
+    using BoundsKey = std::tuple<QString, double, bool, qsizetype, qsizetype>;
+
     void notify();
+    void print(QPointF topLeft, const QString& text, const TextStyle& style, bool direct);
+    /// The box of the glyphs of text.mid(from, length) printed with its top-left corner at the
+    /// origin.
+    QRectF inkBox(const QString& text, const TextStyle& style, qsizetype from,
+                  qsizetype length) const;
     /// The font of printAt for a size and weight, made once.
     const PrintFont& fontFor(double points, bool bold) const;
     void paintDot(QPointF centre, int width, QRgb colour);
@@ -128,8 +144,12 @@ private:
     QImage kept;
     QPointF current; // where lineTo and lineBy start
     std::map<StampKey, Stamp> stamps;
+    RowColumnLines rowColumnLines;
+    TextStamps textStamps;
     // The fonts of printAt by size and weight.
     mutable std::map<std::pair<double, bool>, PrintFont> printFonts;
+    // The boxes of the texts that printBounds measured last.
+    mutable LruCache<BoundsKey, QRectF> inkBoxes{256};
     // The stamp used last; a row of dots of one size looks it up only once.
     const Stamp* lastStamp = nullptr;
     StampKey lastKey;

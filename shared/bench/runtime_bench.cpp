@@ -105,5 +105,6 @@ int main(int argc, char** argv) {
     return lessons::bench::runAtEveryRatio(argc, argv, [](int ratioPercent) {
         lessons::bench::registerRuntimeCases(ratioPercent);
         lessons::bench::registerPictureBoxCases(ratioPercent);
+        lessons::bench::registerSurfaceCases(ratioPercent);
     });
 }

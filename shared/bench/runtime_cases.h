@@ -7,5 +7,7 @@ namespace lessons::bench {
 void registerRuntimeCases(int ratioPercent);
 /// A picture box and a label beside it, until the window has painted them.
 void registerPictureBoxCases(int ratioPercent);
+/// The surface's lines along rows and columns, dotted and slanted, and its printed texts.
+void registerSurfaceCases(int ratioPercent);
 
 } // namespace lessons::bench

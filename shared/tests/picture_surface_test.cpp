@@ -18,11 +18,15 @@ constexpr Color white = 0xFFFFFF;
 constexpr Color red = 0x0000FF;
 constexpr Color black = 0x000000;
 
-PictureSurface board(double ratio = 1.0) { return PictureSurface(120, 100, ratio, green); }
+PictureSurface board(double ratio = 1.0) {
+    return PictureSurface(120, 100, ratio, green);
+}
 
 constexpr Pen chalk{white, 1};
 
-Pen chalkOf(int width) { return {white, width}; }
+Pen chalkOf(int width) {
+    return {white, width};
+}
 
 TEST(SurfaceLine, StartsAtAGivenPointOrTheCurrentOneAndItsEndBecomesTheCurrentPoint) {
     auto s = board();
@@ -67,20 +71,74 @@ TEST(SurfaceLine, WidthAndDottedStyle) {
     EXPECT_EQ(colorAt(twice.image(), 20, 16), green);
 }
 
-TEST(SurfaceLine, DrawingALineBackInTheBackgroundColourRemovesIt) {
+class SurfaceDotted : public testing::TestWithParam<double> {};
+
+// A dotted one-pixel line along a row or a column lights the lesson pixels 0, 2, 4 ... from its
+// start, each as all the device pixels it covers, and nothing else; cut at the edges.
+TEST_P(SurfaceDotted, LightsEveryOtherLessonPixelFromItsStart) {
+    const double ratio = GetParam();
+    struct Case {
+        QPoint from, to;
+    };
+    for (const Case& c : {Case{{3, 10}, {40, 10}},
+                          {{40, 20}, {3, 20}},
+                          {{-7, 0}, {130, 0}},
+                          {{119, 99}, {119, -5}},
+                          {{50, 4}, {50, 61}},
+                          {{8, 8}, {8, 8}}}) {
+        PictureSurface s(120, 100, ratio, green);
+        s.line(c.from, c.to, {white, 1, LineStyle::Dotted});
+        QImage expected(s.image().size(), QImage::Format_RGB32);
+        expected.setDevicePixelRatio(ratio);
+        expected.fill(toQColor(green));
+        const QPoint step((c.to.x() > c.from.x()) - (c.to.x() < c.from.x()),
+                          (c.to.y() > c.from.y()) - (c.to.y() < c.from.y()));
+        const int length =
+            std::max(std::abs(c.to.x() - c.from.x()), std::abs(c.to.y() - c.from.y()));
+        // Lesson pixel p covers the device pixels from floor(p * ratio) to before
+        // floor((p + 1) * ratio), as pointColor reads it.
+        auto covers = [&](int device, int p) {
+            return int(std::floor(p * ratio)) <= device &&
+                   device < int(std::floor((p + 1) * ratio));
+        };
+        for (int k = 0; k <= length; k += 2) {
+            const QPoint p = c.from + step * k;
+            for (int y = 0; y < expected.height(); ++y)
+                for (int x = 0; x < expected.width(); ++x)
+                    if (covers(x, p.x()) && covers(y, p.y()))
+                        expected.setPixel(x, y, toQColor(white).rgb());
+        }
+        EXPECT_EQ(s.image(), expected)
+            << c.from.x() << ", " << c.from.y() << " to " << c.to.x() << ", " << c.to.y();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, SurfaceDotted, testing::Values(1.0, 1.5, 1.67, 2.0, 3.0));
+
+class SurfaceLineBack : public testing::TestWithParam<double> {};
+
+TEST_P(SurfaceLineBack, DrawingALineBackInTheBackgroundColourRemovesIt) {
     for (int width : {1, 2, 3, 5}) {
-        auto s = board();
+        auto s = board(GetParam());
         const QImage empty = s.image();
         s.line({42.5, 79}, {50, 77.75}, chalkOf(width));
         s.line({13, 7}, {101, 93}, chalkOf(width));
+        s.line({7, 30}, {93, 30}, chalkOf(width));
+        s.line({60, 95}, {60, 3}, chalkOf(width));
         const Pen board{green, width};
         s.line({50, 78}, {42, 79}, board); // the pen's ends kept as whole pixels
         s.line({101, 93}, {13.25, 7}, board);
+        s.line({93, 30}, {7, 30}, board);
+        s.line({60, 3}, {60, 95}, board);
         EXPECT_EQ(s.image(), empty) << width;
-        EXPECT_EQ(s.currentPoint(), QPointF(13.25, 7))
-            << "the current point keeps its exact value";
+        EXPECT_EQ(s.currentPoint(), QPointF(60, 95));
+        s.line({13, 7}, {101, 93}, chalkOf(width));
+        s.line({101, 93}, {13.25, 7}, board);
+        EXPECT_EQ(s.currentPoint(), QPointF(13.25, 7)) << "the current point keeps its exact value";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Ratios, SurfaceLineBack, testing::Values(1.0, 1.5, 2.0));
 
 // Rows and columns one pixel wide are written directly; they must cover the pixels the
 // general painter covers, in either direction and when cut at the edges.
@@ -111,6 +169,63 @@ TEST(SurfaceLine, RowsAndColumnsCoverWhatTheGeneralPainterCovers) {
                                        << segment.x2() << ", " << segment.y2();
     }
 }
+
+// The general painter's picture of a solid line with round ends, as the surface handed every
+// line to it before: its ends taken to whole pixels, drawn towards the right or downwards.
+QImage generalLine(QSize size, double ratio, Color back, QLineF segment, const Pen& pen) {
+    QImage image(int(std::ceil(size.width() * ratio)), int(std::ceil(size.height() * ratio)),
+                 QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(toQColor(back));
+    QLineF whole(std::nearbyint(segment.x1()), std::nearbyint(segment.y1()),
+                 std::nearbyint(segment.x2()), std::nearbyint(segment.y2()));
+    if (std::pair(whole.x2(), whole.y2()) < std::pair(whole.x1(), whole.y1()))
+        whole = QLineF(whole.p2(), whole.p1());
+    QPainter painter(&image);
+    QPen qpen(toQColor(pen.color));
+    qpen.setWidth(pen.width);
+    qpen.setCapStyle(Qt::RoundCap);
+    qpen.setJoinStyle(Qt::RoundJoin);
+    painter.setPen(qpen);
+    painter.drawLine(whole);
+    painter.end();
+    return image;
+}
+
+class SurfaceRowsAndColumns : public testing::TestWithParam<double> {};
+
+// Lines along a row or a column are written directly at every pixel ratio and width; they must
+// cover exactly the pixels the general painter covers with its round ends, wherever they lie:
+// across the edges, beyond them, a pixel long, and with ends that other lines ended at before
+// on the same surface (what the surface learnt of an end is kept). The surface's odd size puts
+// its far edges inside a device pixel at ratios such as 1.5.
+TEST_P(SurfaceRowsAndColumns, CoverWhatTheGeneralPainterCovers) {
+    const double ratio = GetParam();
+    const QSize size(121, 99);
+    std::mt19937 random(11);
+    // Few places, so that ends recur with other far ends; some beyond the edges.
+    std::uniform_int_distribution<int> place(-4, 26);
+    std::uniform_int_distribution<int> nudge(-1, 1);
+    for (int width : {1, 2, 3, 5}) {
+        PictureSurface s(size.width(), size.height(), ratio, green);
+        for (int i = 0; i < 150; ++i) {
+            const double a = place(random) * 5 + nudge(random), c = place(random) * 4;
+            const double b = i % 9 == 0 ? a + 1 : place(random) * 5 + nudge(random);
+            if (a == b) continue; // a dot, drawn otherwise
+            const bool row = i % 2 == 0;
+            const QLineF segment = row ? QLineF(a, c, b, c) : QLineF(c, a, c, b);
+            const Pen pen{i % 3 == 0 ? red : white, width};
+            s.cls();
+            s.line(segment.p1(), segment.p2(), pen);
+            ASSERT_EQ(s.image(), generalLine(size, ratio, green, segment, pen))
+                << "width " << width << ": " << segment.x1() << ", " << segment.y1() << " to "
+                << segment.x2() << ", " << segment.y2();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, SurfaceRowsAndColumns,
+                         testing::Values(1.0, 1.25, 1.5, 1.67, 2.0, 2.5, 3.0));
 
 // The device pixels of an image in a colour: their bounding box and their number.
 struct Inked {
@@ -301,6 +416,41 @@ TEST(SurfaceDrawing, PrintsThePartOfATextThatReachesTheSurface) {
     }
 }
 
+class SurfacePrintStamps : public testing::TestWithParam<double> {};
+
+// What printing a text paints is learnt once and stamped again: it must paint exactly what the
+// general painter paints, for the first print and for the same text printed again elsewhere,
+// at whole, quarter and odd places, cut by the edges, in other colours over other ink.
+TEST_P(SurfacePrintStamps, PaintWhatTheGeneralPainterPaints) {
+    const double ratio = GetParam();
+    PictureSurface stamped(160, 120, ratio, green), direct(160, 120, ratio, green);
+    const std::vector<QString> texts = {QStringLiteral(" 10"),  QStringLiteral("-5"),
+                                        QStringLiteral(" .25"), QStringLiteral("Ｏ"),
+                                        QStringLiteral("(分)"), QStringLiteral("χ＝ 2")};
+    const std::vector<TextStyle> styles = {{black, 20, true}, {white, 9}, {red, 14.25, true}};
+    const std::vector<QPointF> places = {{10, 10},  {11, 10},       {10, 11}, {37.5, 60.25},
+                                         {38, 61},  {12.3456, 7.1}, {-9, 40}, {150, 100},
+                                         {70, -12}, {3, 3}};
+    int prints = 0;
+    for (const QPointF& at : places)
+        for (std::size_t t = 0; t < texts.size(); ++t) {
+            TextStyle style = styles[(t + at.toPoint().x()) % styles.size()];
+            // Printed again in the same place, once more over the ink of the first print.
+            for (Color colour : {style.color, white, blue}) {
+                style.color = colour;
+                stamped.printAt(at, texts[t], style);
+                direct.printAtDirect(at, texts[t], style);
+                ++prints;
+                ASSERT_EQ(stamped.image(), direct.image())
+                    << texts[t] << " at " << at.x() << ", " << at.y() << ", print " << prints;
+            }
+        }
+    EXPECT_NE(stamped.image(), PictureSurface(160, 120, ratio, green).image());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, SurfacePrintStamps,
+                         testing::Values(1.0, 1.25, 1.5, 1.67, 2.0, 3.0));
+
 class SurfacePrintBounds : public testing::TestWithParam<double> {};
 
 // printBounds is what the layout tests of the lessons measure with, so it must be where the
@@ -329,6 +479,12 @@ TEST_P(SurfacePrintBounds, AreWhereTheGlyphsArePainted) {
             << text << ": bounds " << bounds.left() << ", " << bounds.top() << " – "
             << bounds.right() << ", " << bounds.bottom() << "; painted " << painted.left() << ", "
             << painted.top() << " – " << painted.right() << ", " << painted.bottom();
+        // Measured again elsewhere, the same text's box moves with it.
+        const QRectF moved = s.printBounds({c.x + 7.25, c.y - 3}, text, style);
+        EXPECT_NEAR(moved.left(), bounds.left() + 7.25, 1e-9) << text;
+        EXPECT_NEAR(moved.top(), bounds.top() - 3, 1e-9) << text;
+        EXPECT_NEAR(moved.width(), bounds.width(), 1e-9) << text;
+        EXPECT_NEAR(moved.height(), bounds.height(), 1e-9) << text;
     }
 }
 
