@@ -37,8 +37,10 @@ QPen penFor(Color color, int width, LineStyle style) {
     return pen;
 }
 
-QRgb opaqueRgb(Color color) {
-    return 0xFF000000 | toQColor(color).rgb();
+// The colour as the image keeps it: the same as toQColor(color).rgb(), without a QColor, as
+// a row of dots converts it once a dot.
+constexpr QRgb opaqueRgb(Color color) {
+    return 0xFF000000 | ((color & 0xFF) << 16) | (color & 0xFF00) | ((color >> 16) & 0xFF);
 }
 
 // floor(v) for |v| below 2^31, without the call to the library.
