@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPointF>
+#include <QRect>
 #include <QRectF>
 #include <QString>
 #include <cmath>
@@ -93,8 +94,11 @@ public:
 
     Color backColor = 0xFFFFFF;
 
-    /// Called after every drawing operation, so that a widget can show the change.
-    std::function<void()> changed;
+    /// Called after every drawing operation that may have changed a pixel, with the logical
+    /// pixels it may have touched, cut to the surface: a rectangle around the drawing with
+    /// room for the pen, the rounding to device pixels and the painter's glyph overhang; the
+    /// whole surface for cls and floodFill.
+    std::function<void(const QRect& touched)> changed;
 
 private:
     /// The painted pixels of one circle as runs along device rows, relative to its centre.
@@ -115,11 +119,16 @@ private:
 
     // Coordinates beyond this distance from the surface cannot reach it with any pen we use.
     static constexpr double farAway = 1e6;
+    // Logical pixels around what a drawing touches that changed takes in besides: a device
+    // pixel shared with the neighbour at a fractional ratio, and the painter's rounding.
+    static constexpr double touchMargin = 2;
 
     /// A text, its size and weight and the part of it whose glyphs' box printBounds gives.
     using BoundsKey = std::tuple<QString, double, bool, qsizetype, qsizetype>;
 
-    void notify();
+    /// Calls changed with the logical pixels within margin of touched.
+    void notify(const QRectF& touched);
+    void notifyAll() { notify(QRectF(0, 0, logicalWidth, logicalHeight)); }
     void print(QPointF topLeft, const QString& text, const TextStyle& style, bool direct);
     /// The box of the glyphs of text.mid(from, length) printed with its top-left corner at the
     /// origin.
@@ -127,7 +136,8 @@ private:
                   qsizetype length) const;
     /// The font of printAt for a size and weight, made once.
     const PrintFont& fontFor(double points, bool bold) const;
-    void paintDot(QPointF centre, int width, QRgb colour);
+    /// Returns the logical pixels that the dot's device pixels lie in.
+    QRectF paintDot(QPointF centre, int width, QRgb colour);
     const Stamp& stampFor(double radius, int width, bool filled);
     void stampCircle(QPointF centre, double radius, const Pen& outline, std::optional<Color> fill);
     bool circleVisible(QPointF centre, double radius, int width) const {
