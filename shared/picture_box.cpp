@@ -17,6 +17,9 @@ namespace {
 // rectangle around them all.
 constexpr std::size_t separatePlaces = 8;
 
+// The rows of the image copied at a time.
+constexpr int rowsABand = 64;
+
 // Posted to a box to hand over the move waiting there, once the input that came with it is in.
 const QEvent::Type deliverMove = QEvent::Type(QEvent::registerEventType());
 
@@ -139,7 +142,13 @@ void PictureBox::drawImagePart(QPainter& painter, const QRect& shown) {
     if (pixels.isEmpty()) return;
     painter.save();
     drawInDevicePixels(painter);
-    painter.drawImage(QRectF(pixels.translated(origin)), image, QRectF(pixels));
+    // The painter hands a copy of more rows than a band to other threads, and waking them
+    // costs far more than copying the rows of a small change.
+    for (int top = pixels.top(); top <= pixels.bottom(); top += rowsABand) {
+        const QRect band(pixels.left(), top, pixels.width(),
+                         std::min(rowsABand, pixels.bottom() + 1 - top));
+        painter.drawImage(QRectF(band.translated(origin)), image, QRectF(band));
+    }
     painter.restore();
 }
 
