@@ -184,16 +184,19 @@ void PictureSurface::line(QPointF start, QPointF end, const Pen& pen) {
         notify(touched);
         return;
     }
+    // A solid line covers the same pixels whichever way it is drawn, so drawing it again from
+    // its end to its start in the background colour removes it.
+    if (!dotted && std::pair(segment.x2(), segment.y2()) < std::pair(segment.x1(), segment.y1()))
+        segment = QLineF(segment.p2(), segment.p1());
+    if (!dotted && lineStamps.draw(kept, segment, penFor(penColor, penWidth, pen.style))) {
+        notify(touched);
+        return;
+    }
     QPainter painter(&kept);
     preparePainter(painter);
     if (segment.p1() == segment.p2()) {
         painter.fillRect(QRectF(segment.p1(), QSizeF(1, 1)), toQColor(penColor));
     } else {
-        // A solid line covers the same pixels whichever way it is drawn, so drawing it again
-        // from its end to its start in the background colour removes it.
-        if (!dotted &&
-            std::pair(segment.x2(), segment.y2()) < std::pair(segment.x1(), segment.y1()))
-            segment = QLineF(segment.p2(), segment.p1());
         painter.setPen(penFor(penColor, penWidth, pen.style));
         painter.drawLine(segment);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "color.h"
+#include "line_stamps.h"
 #include "lru_cache.h"
 #include "row_column_lines.h"
 #include "text_stamps.h"
@@ -57,7 +58,8 @@ public:
     void cls();
 
     /// A line from `from` to `to`; its end becomes the current point. A solid line along a
-    /// row or a column is written straight into the image, with the general painter's pixels.
+    /// row or a column is written straight into the image, with the general painter's pixels;
+    /// so is a short wide one in any direction, from the painter's raster of it learnt once.
     void line(QPointF from, QPointF to, const Pen& pen);
     /// A line from the current point to `to`.
     void lineTo(QPointF to, const Pen& pen) { line(currentPoint(), to, pen); }
@@ -155,6 +157,7 @@ private:
     QPointF current; // where lineTo and lineBy start
     std::map<StampKey, Stamp> stamps;
     RowColumnLines rowColumnLines;
+    LineStamps lineStamps;
     TextStamps textStamps;
     // The fonts of printAt by size and weight.
     mutable std::map<std::pair<double, bool>, PrintFont> printFonts;
