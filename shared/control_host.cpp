@@ -58,10 +58,15 @@ void ControlHost::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     for (const QRect& area : event->region())
         paintPicture(painter, area);
-    painter.setClipRegion(event->region());
     for (const auto& control : overlays) {
         if (!control->visible()) continue;
+        // A control paints nothing outside the area it covers: one away from the places
+        // painted is left alone, and the others are clipped to the part they reach, which is
+        // far cheaper for every fill than the whole region of a scattered paint.
+        const QRegion reached = event->region().intersected(control->coveredArea());
+        if (reached.isEmpty()) continue;
         painter.save();
+        painter.setClipRegion(reached);
         control->paint(painter);
         painter.restore();
     }

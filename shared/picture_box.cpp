@@ -13,6 +13,13 @@ namespace lessons {
 
 namespace {
 
+// The places drawn on that a box asks to be painted one by one, before it asks for one
+// rectangle around them all.
+constexpr std::size_t separatePlaces = 8;
+
+// The rows of the image copied at a time.
+constexpr int rowsABand = 64;
+
 // Posted to a box to hand over the move waiting there, once the input that came with it is in.
 const QEvent::Type deliverMove = QEvent::Type(QEvent::registerEventType());
 
@@ -67,13 +74,7 @@ PictureBox::PictureBox(QWidget& parent, const QRect& geometry, Color back, int b
     setBackColor(back);
     const int b = std::max(0, border);
     setGeometry(frame ? QRect(b, b, surface.width(), surface.height()) : geometry);
-    // One request stands for every drawing operation until the next paint; a row of dots
-    // asks once.
-    surface.changed = [this] {
-        if (updateRequested) return;
-        updateRequested = true;
-        update();
-    };
+    surface.changed = [this](const QRect& touched) { requestPaint(touched); };
     setMouseTracking(true);
 }
 
@@ -85,9 +86,30 @@ QWidget& PictureBox::outer() {
     return frame ? *static_cast<QWidget*>(frame) : *this;
 }
 
+void PictureBox::requestPaint(const QRect& touched) {
+    // The surface's pixels are the box's. A place within one asked for already costs nothing,
+    // so the dots and lines drawn over a cleared picture ask nothing more.
+    for (const QRect& place : requested)
+        if (place.contains(touched)) return;
+    if (!aroundAll && requested.size() < separatePlaces) {
+        requested.push_back(touched);
+    } else {
+        // Beyond a few places one rectangle around them all, grown as needed.
+        QRect around = touched;
+        for (const QRect& place : requested)
+            around |= place;
+        requested.assign(1, around);
+        aroundAll = true;
+    }
+    update(requested.back());
+}
+
 // The image is opaque: only what it does not cover is filled.
 void PictureBox::paintPicture(QPainter& painter, const QRect& area) {
-    updateRequested = false;
+    // The paint takes in all that was asked for. Forgetting it at a paint into an image too
+    // only has the next drawing ask again.
+    requested.clear();
+    aroundAll = false;
     const QSizeF imageSize = surface.image().deviceIndependentSize();
     const QRect shown =
         area.intersected(QRect(0, 0, int(imageSize.width()), int(imageSize.height())));
@@ -120,7 +142,13 @@ void PictureBox::drawImagePart(QPainter& painter, const QRect& shown) {
     if (pixels.isEmpty()) return;
     painter.save();
     drawInDevicePixels(painter);
-    painter.drawImage(QRectF(pixels.translated(origin)), image, QRectF(pixels));
+    // The painter hands a copy of more rows than a band to other threads, and waking them
+    // costs far more than copying the rows of a small change.
+    for (int top = pixels.top(); top <= pixels.bottom(); top += rowsABand) {
+        const QRect band(pixels.left(), top, pixels.width(),
+                         std::min(rowsABand, pixels.bottom() + 1 - top));
+        painter.drawImage(QRectF(band.translated(origin)), image, QRectF(band));
+    }
     painter.restore();
 }
 

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QFrame;
 
@@ -14,7 +15,7 @@ namespace lessons {
 /// overlay controls above it and mouse events in surface pixels. A box with a border sits in
 /// a sunken frame that many pixels wide around its drawing area. What is drawn shows at the
 /// next pass of the event loop, one paint for all the drawing of a handler, so a person never
-/// sees a picture half drawn.
+/// sees a picture half drawn; that paint takes in only the places the drawing touched.
 class PictureBox : public ControlHost {
 public:
     /// geometry is the outer place in the parent, border included. A ratio of 0 takes the
@@ -59,11 +60,15 @@ private:
         QPointF at;
     };
     void drawImagePart(QPainter& painter, const QRect& shown);
+    /// Has the next paint take in touched, surface pixels that a drawing changed.
+    void requestPaint(const QRect& touched);
     /// Hands the move waiting to be handled, if any, to onMouseMove.
     void deliverPendingMove();
 
     QFrame* frame = nullptr;
-    bool updateRequested = false;
+    // The places asked to be painted since the last paint: a few apart, then one around all.
+    std::vector<QRect> requested;
+    bool aroundAll = false;
     std::optional<Move> pendingMove;
     bool deliveryPosted = false;
 };

@@ -1,8 +1,8 @@
 #include "picture_surface.h"
 
-#include "pixel_fill.h"
 #include "flood_fill.h"
 #include "lesson_font.h"
+#include "pixel_fill.h"
 #include "segment_clip.h"
 
 #include <QFontMetricsF>
@@ -113,8 +113,12 @@ PictureSurface::PictureSurface(int width, int height, double devicePixelRatio, C
     kept.fill(toQColor(backColor));
 }
 
-void PictureSurface::notify() {
-    if (changed) changed();
+void PictureSurface::notify(const QRectF& touched) {
+    if (!changed) return;
+    const QRectF reach = touched.adjusted(-touchMargin, -touchMargin, touchMargin, touchMargin)
+                             .intersected(QRectF(0, 0, logicalWidth, logicalHeight));
+    if (reach.isEmpty()) return;
+    changed(reach.toAlignedRect());
 }
 
 Color PictureSurface::pointColor(int x, int y) const {
@@ -126,7 +130,7 @@ Color PictureSurface::pointColor(int x, int y) const {
 void PictureSurface::cls() {
     kept.fill(toQColor(backColor));
     current = {};
-    notify();
+    notifyAll();
 }
 
 void PictureSurface::line(QPointF start, QPointF end, const Pen& pen) {
@@ -145,6 +149,10 @@ void PictureSurface::line(QPointF start, QPointF end, const Pen& pen) {
     segment = QLineF(std::nearbyint(segment.x1()), std::nearbyint(segment.y1()),
                      std::nearbyint(segment.x2()), std::nearbyint(segment.y2()));
     const bool alongRowOrColumn = segment.x1() == segment.x2() || segment.y1() == segment.y2();
+    // The pen reaches half its width past the segment on every side, round ends included.
+    const double half = std::max(1, penWidth) / 2.0;
+    const QRectF touched =
+        QRectF(segment.p1(), segment.p2()).normalized().adjusted(-half, -half, half, half);
     if (ratio == 1 && penWidth <= 1 && !dotted && alongRowOrColumn &&
         segment.p1() != segment.p2()) {
         // A solid one-pixel line along a row or a column covers every pixel from end to end,
@@ -155,7 +163,7 @@ void PictureSurface::line(QPointF start, QPointF end, const Pen& pen) {
                    QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
                          QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y()))),
                    opaqueRgb(penColor));
-        notify();
+        notify(touched);
         return;
     }
     if (penWidth <= 1 && dotted && alongRowOrColumn) {
@@ -166,17 +174,24 @@ void PictureSurface::line(QPointF start, QPointF end, const Pen& pen) {
         const int length = int(std::max(std::fabs(segment.dx()), std::fabs(segment.dy())));
         writeLessonPixels(kept, QPoint(int(segment.x1()), int(segment.y1())), QPoint(dx, dy),
                           length / 2 + 1, ratio, opaqueRgb(penColor));
-        notify();
+        notify(touched);
         return;
     }
     if (segment.p1() == segment.p2() && penWidth > 1) {
-        paintDot(segment.p1(), penWidth, opaqueRgb(penColor));
-        notify();
+        notify(paintDot(segment.p1(), penWidth, opaqueRgb(penColor)));
         return;
     }
     if (!dotted && alongRowOrColumn &&
         rowColumnLines.draw(kept, segment, penFor(penColor, penWidth, pen.style))) {
-        notify();
+        notify(touched);
+        return;
+    }
+    // A solid line covers the same pixels whichever way it is drawn, so drawing it again from
+    // its end to its start in the background colour removes it.
+    if (!dotted && std::pair(segment.x2(), segment.y2()) < std::pair(segment.x1(), segment.y1()))
+        segment = QLineF(segment.p2(), segment.p1());
+    if (!dotted && lineStamps.draw(kept, segment, penFor(penColor, penWidth, pen.style))) {
+        notify(touched);
         return;
     }
     QPainter painter(&kept);
@@ -184,19 +199,14 @@ void PictureSurface::line(QPointF start, QPointF end, const Pen& pen) {
     if (segment.p1() == segment.p2()) {
         painter.fillRect(QRectF(segment.p1(), QSizeF(1, 1)), toQColor(penColor));
     } else {
-        // A solid line covers the same pixels whichever way it is drawn, so drawing it again
-        // from its end to its start in the background colour removes it.
-        if (!dotted &&
-            std::pair(segment.x2(), segment.y2()) < std::pair(segment.x1(), segment.y1()))
-            segment = QLineF(segment.p2(), segment.p1());
         painter.setPen(penFor(penColor, penWidth, pen.style));
         painter.drawLine(segment);
     }
     painter.end();
-    notify();
+    notify(touched);
 }
 
-void PictureSurface::paintDot(QPointF centre, int penWidth, QRgb colour) {
+QRectF PictureSurface::paintDot(QPointF centre, int penWidth, QRgb colour) {
     // A line of no length leaves a round dot as wide as the pen: it spans the device rows and
     // columns that a line of this width through the point covers, and is rounded within them.
     const auto [left, right] = penSpan(centre.x(), penWidth, ratio);
@@ -210,6 +220,7 @@ void PictureSurface::paintDot(QPointF centre, int penWidth, QRgb colour) {
         const int from = int(std::ceil(cx - reach - 0.5)), to = int(std::floor(cx + reach - 0.5));
         fillPixels(kept, QRect(QPoint(from, y), QPoint(to, y)), colour);
     }
+    return QRectF(QPointF(left, top) / ratio, QPointF(right + 1, bottom + 1) / ratio);
 }
 
 void PictureSurface::circle(QPointF centre, double radius, const Pen& outline,
@@ -232,7 +243,8 @@ void PictureSurface::circleDirect(QPointF centre, double radius, const Pen& outl
     painter.setBrush(fill ? QBrush(toQColor(*fill)) : QBrush(Qt::NoBrush));
     painter.drawEllipse(onPixel, radius, radius);
     painter.end();
-    notify();
+    const double reach = std::fabs(radius) + outline.width;
+    notify(QRectF(onPixel.x() - reach, onPixel.y() - reach, 2 * reach, 2 * reach));
 }
 
 const PictureSurface::Stamp& PictureSurface::stampFor(double radius, int penWidth, bool filled) {
@@ -295,7 +307,10 @@ void PictureSurface::stampCircle(QPointF centre, double radius, const Pen& pen,
         auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
         std::fill(row + from, row + to, run.outline ? outline : fill);
     }
-    notify();
+    // The stamp's runs lie within the square that stampFor drew the circle in.
+    const int half = int(std::ceil((std::fabs(radius) + pen.width + 2) * ratio));
+    notify(QRectF(QPointF(cx - half, cy - half) / ratio,
+                  QPointF(cx + half + 1, cy + half + 1) / ratio));
 }
 
 const PictureSurface::PrintFont& PictureSurface::fontFor(double points, bool bold) const {
@@ -328,16 +343,25 @@ void PictureSurface::print(QPointF topLeft, const QString& text, const TextStyle
     const double margin = font.lineHeight;
     if (x > logicalWidth + margin || y > logicalHeight + margin || y + 2 * margin < 0) return;
     const QPointF baseline(x, y + font.ascent);
+    QRect stamped;
     if (direct) {
         QPainter painter(&kept);
         painter.setFont(font.font);
         painter.setPen(toQColor(style.color));
         painter.drawText(baseline, text);
     } else {
-        textStamps.print(kept, baseline, text, font.font, {style.points, style.bold},
-                         opaqueRgb(style.color));
+        stamped = textStamps.print(kept, baseline, text, font.font, {style.points, style.bold},
+                                   opaqueRgb(style.color));
     }
-    notify();
+    if (!stamped.isEmpty()) {
+        notify(QRectF(QPointF(stamped.topLeft()) / ratio,
+                      QPointF(stamped.bottomRight() + QPoint(1, 1)) / ratio));
+        return;
+    }
+    // What the painter printed: no glyph is wider than a line height, and none reaches a line
+    // height past the text's box, as the stamps allow for. A tab may reach any distance.
+    const double reach = text.contains(u'\t') ? 2.0 * farAway : (text.size() + 1) * margin;
+    notify(QRectF(x - margin, y - margin, reach + margin, 3 * margin));
 }
 
 QRectF PictureSurface::printBounds(QPointF topLeft, const QString& text, const TextStyle& style,
@@ -380,7 +404,7 @@ void PictureSurface::floodFill(QPointF seed, Color border, Color fill) {
     const double dx = std::floor(seed.x() * ratio), dy = std::floor(seed.y() * ratio);
     if (dx < 0 || dy < 0 || dx >= kept.width() || dy >= kept.height()) return;
     floodFillBorder(kept, QPoint(int(dx), int(dy)), toQColor(border).rgb(), toQColor(fill).rgb());
-    notify();
+    notifyAll();
 }
 
 } // namespace lessons

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "color.h"
+#include "line_stamps.h"
 #include "lru_cache.h"
 #include "row_column_lines.h"
 #include "text_stamps.h"
@@ -8,6 +9,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPointF>
+#include <QRect>
 #include <QRectF>
 #include <QString>
 #include <cmath>
@@ -56,7 +58,8 @@ public:
     void cls();
 
     /// A line from `from` to `to`; its end becomes the current point. A solid line along a
-    /// row or a column is written straight into the image, with the general painter's pixels.
+    /// row or a column is written straight into the image, with the general painter's pixels;
+    /// so is a short wide one in any direction, from the painter's raster of it learnt once.
     void line(QPointF from, QPointF to, const Pen& pen);
     /// A line from the current point to `to`.
     void lineTo(QPointF to, const Pen& pen) { line(currentPoint(), to, pen); }
@@ -93,8 +96,11 @@ public:
 
     Color backColor = 0xFFFFFF;
 
-    /// Called after every drawing operation, so that a widget can show the change.
-    std::function<void()> changed;
+    /// Called after every drawing operation that may have changed a pixel, with the logical
+    /// pixels it may have touched, cut to the surface: a rectangle around the drawing with
+    /// room for the pen, the rounding to device pixels and the painter's glyph overhang; the
+    /// whole surface for cls and floodFill.
+    std::function<void(const QRect& touched)> changed;
 
 private:
     /// The painted pixels of one circle as runs along device rows, relative to its centre.
@@ -115,11 +121,16 @@ private:
 
     // Coordinates beyond this distance from the surface cannot reach it with any pen we use.
     static constexpr double farAway = 1e6;
+    // Logical pixels around what a drawing touches that changed takes in besides: a device
+    // pixel shared with the neighbour at a fractional ratio, and the painter's rounding.
+    static constexpr double touchMargin = 2;
 
     /// A text, its size and weight and the part of it whose glyphs' box printBounds gives.
     using BoundsKey = std::tuple<QString, double, bool, qsizetype, qsizetype>;
 
-    void notify();
+    /// Calls changed with the logical pixels within margin of touched.
+    void notify(const QRectF& touched);
+    void notifyAll() { notify(QRectF(0, 0, logicalWidth, logicalHeight)); }
     void print(QPointF topLeft, const QString& text, const TextStyle& style, bool direct);
     /// The box of the glyphs of text.mid(from, length) printed with its top-left corner at the
     /// origin.
@@ -127,7 +138,8 @@ private:
                   qsizetype length) const;
     /// The font of printAt for a size and weight, made once.
     const PrintFont& fontFor(double points, bool bold) const;
-    void paintDot(QPointF centre, int width, QRgb colour);
+    /// Returns the logical pixels that the dot's device pixels lie in.
+    QRectF paintDot(QPointF centre, int width, QRgb colour);
     const Stamp& stampFor(double radius, int width, bool filled);
     void stampCircle(QPointF centre, double radius, const Pen& outline, std::optional<Color> fill);
     bool circleVisible(QPointF centre, double radius, int width) const {
@@ -145,6 +157,7 @@ private:
     QPointF current; // where lineTo and lineBy start
     std::map<StampKey, Stamp> stamps;
     RowColumnLines rowColumnLines;
+    LineStamps lineStamps;
     TextStamps textStamps;
     // The fonts of printAt by size and weight.
     mutable std::map<std::pair<double, bool>, PrintFont> printFonts;

@@ -24,8 +24,8 @@ constexpr QRgb unpainted = 0xFF000000, painted = 0xFFFFFFFF;
 
 } // namespace
 
-void TextStamps::print(QImage& image, QPointF baseline, const QString& text, const QFont& font,
-                       FontKey fontKey, QRgb colour) {
+QRect TextStamps::print(QImage& image, QPointF baseline, const QString& text, const QFont& font,
+                        FontKey fontKey, QRgb colour) {
     const double r = painterRatio(image);
     if (r != stampsRatio) {
         stamps = LruCache<Key, Stamp>(512);
@@ -55,7 +55,7 @@ void TextStamps::print(QImage& image, QPointF baseline, const QString& text, con
         painter.setFont(font);
         painter.setPen(QColor::fromRgb(colour));
         painter.drawText(baseline, text);
-        return;
+        return {};
     }
     const int ax = int(anchorX), ay = int(anchorY);
     const int width = image.width(), height = image.height();
@@ -69,6 +69,7 @@ void TextStamps::print(QImage& image, QPointF baseline, const QString& text, con
         auto* pixels = reinterpret_cast<QRgb*>(bits + row * stride);
         std::fill(pixels + from, pixels + to, colour);
     }
+    return stamp->box.translated(ax, ay);
 }
 
 const TextStamps::Metrics& TextStamps::metricsOf(const QImage& image, const QFont& font,
@@ -134,6 +135,7 @@ TextStamps::Stamp TextStamps::learn(const QImage& image, QPointF baseline, const
                 ++end;
             if (end == w) return {};
             stamp.runs.push_back({top + sy - ay, left + sx - ax, end - sx});
+            stamp.box |= QRect(left + sx - ax, top + sy - ay, end - sx, 1);
             sx = end;
         }
     }

@@ -24,9 +24,10 @@ public:
     using FontKey = std::pair<double, bool>;
 
     /// Paints text as QPainter::drawText(baseline, text) with font and a solid pen of colour
-    /// paints it into image (Format_RGB32, held at its device pixel ratio).
-    void print(QImage& image, QPointF baseline, const QString& text, const QFont& font,
-               FontKey fontKey, QRgb colour);
+    /// paints it into image (Format_RGB32, held at its device pixel ratio). Returns the device
+    /// pixels a stamp wrote, empty when the painter printed the text.
+    QRect print(QImage& image, QPointF baseline, const QString& text, const QFont& font,
+                FontKey fontKey, QRgb colour);
 
 private:
     /// The painted pixels as runs along device rows, from the device pixel in which the
@@ -36,6 +37,7 @@ private:
             int dy, dx, length;
         };
         std::vector<Run> runs;
+        QRect box;           // around the runs
         bool usable = false; // false when the painter blended pixels or the text is too long
     };
     /// A text, its font and its place: within a device pixel when whole 1/64ths of a logical

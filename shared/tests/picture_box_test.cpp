@@ -200,7 +200,15 @@ TEST(PictureBox, DrawsItsImageWithoutFillingBeneathIt) {
     PaintRecorder recorder(box.size());
     box.render(&recorder);
     ASSERT_FALSE(recorder.engine.images.empty());
-    EXPECT_EQ(recorder.engine.images.front(), QRectF(0, 0, 200, 150));
+    // The image may come in bands of rows; together they cover the box once.
+    QRectF covered;
+    double area = 0;
+    for (const QRectF& image : recorder.engine.images) {
+        covered |= image;
+        area += image.width() * image.height();
+    }
+    EXPECT_EQ(covered, QRectF(0, 0, 200, 150));
+    EXPECT_EQ(area, 200.0 * 150);
     for (const QRectF& filled : recorder.engine.filled)
         EXPECT_FALSE(filled.intersects(QRectF(0, 0, 200, 150)))
             << "filled " << filled.x() << "," << filled.y();

@@ -227,6 +227,40 @@ TEST_P(SurfaceRowsAndColumns, CoverWhatTheGeneralPainterCovers) {
 INSTANTIATE_TEST_SUITE_P(Ratios, SurfaceRowsAndColumns,
                          testing::Values(1.0, 1.25, 1.5, 1.67, 2.0, 2.5, 3.0));
 
+class SurfaceSlantedLines : public testing::TestWithParam<double> {};
+
+// Short wide lines in any direction are stamped from what the painter drew for a line of the
+// same length, direction and width whose first end lay at the same place within a device
+// pixel; they must cover exactly the pixels the painter covers, wherever they lie, towards
+// the edges and across them, and whichever end is given first. Few lengths and directions at
+// many places make most lines stamped ones.
+TEST_P(SurfaceSlantedLines, CoverWhatTheGeneralPainterCovers) {
+    const double ratio = GetParam();
+    const QSize size(121, 99);
+    std::mt19937 random(13);
+    std::uniform_int_distribution<int> placeX(-8, 128), placeY(-8, 106), along(-3, 3);
+    for (int width : {2, 3, 5, 7}) {
+        PictureSurface s(size.width(), size.height(), ratio, green);
+        for (int i = 0; i < 300; ++i) {
+            const double x = placeX(random), y = placeY(random);
+            // Short steps, as a graph's segments are, and now and then a long one.
+            const int scale = i % 25 == 0 ? 12 : 3;
+            const double dx = along(random) * scale, dy = along(random) * scale;
+            if (dx == 0 || dy == 0) continue; // a dot, a row or a column: drawn otherwise
+            const QLineF segment(x, y, x + dx, y + dy);
+            const Pen pen{i % 3 == 0 ? red : white, width};
+            s.cls();
+            s.line(segment.p1(), segment.p2(), pen);
+            ASSERT_EQ(s.image(), generalLine(size, ratio, green, segment, pen))
+                << "width " << width << ": " << segment.x1() << ", " << segment.y1() << " to "
+                << segment.x2() << ", " << segment.y2();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, SurfaceSlantedLines,
+                         testing::Values(1.0, 1.25, 1.5, 1.67, 2.0, 2.5, 3.0));
+
 // The device pixels of an image in a colour: their bounding box and their number.
 struct Inked {
     QRect box;
