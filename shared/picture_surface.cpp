@@ -13,6 +13,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace lessons {
 
@@ -378,6 +379,20 @@ void PictureSurface::floodFill(QPointF seed, Color border, Color fill) {
     const double dx = std::floor(seed.x() * ratio), dy = std::floor(seed.y() * ratio);
     if (dx < 0 || dy < 0 || dx >= kept.width() || dy >= kept.height()) return;
     floodFillBorder(kept, QPoint(int(dx), int(dy)), toQColor(border).rgb(), toQColor(fill).rgb());
+    notify();
+}
+
+void PictureSurface::copyPixels(const QImage& source, QRect sourceArea, QPoint to) {
+    sourceArea &= source.rect();
+    const QPoint shift = to - sourceArea.topLeft();
+    const QRect area = sourceArea.translated(shift) & kept.rect();
+    if (area.isEmpty() || source.format() != kept.format()) return;
+    const qsizetype bytes = qsizetype(area.width()) * qsizetype(sizeof(QRgb));
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        std::memcpy(kept.scanLine(y) + area.left() * qsizetype(sizeof(QRgb)),
+                    source.constScanLine(y - shift.y()) +
+                        (area.left() - shift.x()) * qsizetype(sizeof(QRgb)),
+                    std::size_t(bytes));
     notify();
 }
 
