@@ -60,7 +60,8 @@ void ControlHost::paintEvent(QPaintEvent* event) {
         paintPicture(painter, area);
     painter.setClipRegion(event->region());
     for (const auto& control : overlays) {
-        if (!control->visible()) continue;
+        // A control paints nothing outside the area it covers.
+        if (!control->visible() || !event->region().intersects(control->coveredArea())) continue;
         painter.save();
         control->paint(painter);
         painter.restore();
