@@ -13,7 +13,7 @@ constexpr Palette uncovered = Palette::Yellow;
 constexpr Palette overlap = Palette::Red;
 
 // A fill bounded by the outlines.
-void fill(PictureSurface& board, Palette colour, double x, double y) {
+void fill(BoardCanvas& board, Palette colour, double x, double y) {
     board.floodFill({x, y}, outlinePen.color, paletteColor(colour));
 }
 
@@ -27,7 +27,7 @@ Phase phaseOf(const FigurePlaces& f) {
     return Phase::Apart;
 }
 
-void paintPhaseRegions(PictureSurface& board, const FigurePlaces& f) {
+void paintPhaseRegions(BoardCanvas& board, const FigurePlaces& f) {
     const int right = f.fixedX + f.fixedWidth;
     const int top = f.fixedY - f.fixedHeight;
     switch (phaseOf(f)) {
@@ -57,6 +57,14 @@ void paintPhaseRegions(PictureSurface& board, const FigurePlaces& f) {
         fill(board, uncovered, right - 5, f.fixedY - 5);
         break;
     }
+}
+
+QRect outlineCorners(const FigurePlaces& f) {
+    const QRect fixed(QPoint(f.fixedX, f.fixedY - f.fixedHeight),
+                      QPoint(f.fixedX + f.fixedWidth, f.fixedY));
+    const QRect moving(QPoint(f.movingX, f.movingY - f.movingHeight),
+                       QPoint(f.movingX + f.movingWidth, f.movingY));
+    return fixed.united(moving);
 }
 
 void moveLabel(LabelPlace& label, double left, double top) {

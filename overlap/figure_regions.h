@@ -26,7 +26,11 @@ Phase phaseOf(const FigurePlaces& f);
 /// Colours the regions of the current phase: the moving figure's part outside in light cyan,
 /// the stationary figure's uncovered part in yellow, the overlap in light red. Each seed lies
 /// 3 or 5 pixels inside a corner of its region, so a 3-pixel outline never covers it.
-void paintPhaseRegions(PictureSurface& board, const FigurePlaces& f);
+void paintPhaseRegions(BoardCanvas& board, const FigurePlaces& f);
+
+/// The smallest rectangle that holds the stationary figure's box and the moving figure's box,
+/// which hold the corners of their outlines.
+QRect outlineCorners(const FigurePlaces& f);
 
 /// Moves a label to (left, top); its colour stays.
 void moveLabel(LabelPlace& label, double left, double top);

@@ -8,9 +8,10 @@ void prepareBoard(PictureSurface& board) {
 
 void renderBoard(PictureSurface& board, const OverlapScenario& scenario, int movingX,
                  bool gridShown) {
-    scenario.drawOutlines(board, movingX);
-    scenario.paintRegions(board, movingX);
-    if (gridShown) scenario.drawGrid(board);
+    BoardCanvas canvas(board);
+    scenario.drawOutlines(canvas, movingX);
+    scenario.paintRegions(canvas, movingX);
+    if (gridShown) scenario.drawGrid(canvas);
 }
 
 } // namespace lessons::overlap

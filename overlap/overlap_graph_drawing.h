@@ -33,7 +33,14 @@ struct GraphPicture {
 /// Draws the grid, the axes and the scale texts; with keepDrawing false it clears first.
 void drawGraphFrame(PictureSurface& graph, const GraphScale& scale, bool keepDrawing);
 
+/// Draws again the parts of the grid, the axes and the scale texts that lie within area, with
+/// the pixels that drawGraphFrame(graph, scale, true) gives there. Outside area it changes
+/// nothing, provided the frame was whole there: drawn, and nothing drawn over it since.
+void restoreGraphFrame(PictureSurface& graph, const GraphScale& scale, const QRectF& area);
+
 void drawGraphSegment(PictureSurface& graph, const GraphSegment& segment);
+/// The area that holds every pixel that drawGraphSegment paints for segment.
+QRectF graphSegmentReach(const GraphSegment& segment);
 
 /// Draws the graph again whole on a surface of the graph's size, fresh or not: the same
 /// pixels as the drawing that the picture records.

@@ -47,7 +47,7 @@ void OverlapLesson::reset(const OverlapSurfaces& s) {
     writeText1(QStringLiteral("0.0"));
     figures->resetFigures();
     state.movingX = figures->startPosition();
-    renderBoard(s.board, *figures, state.movingX, state.gridShown);
+    boardRenderer.render(s.board, *figures, state.movingX, state.gridShown);
     figures->placeResetLabels(state.labels, state.movingX);
     state.plotX = graphOriginX;
     state.plotY = roundToInt16(graphOriginY -
@@ -60,7 +60,7 @@ void OverlapLesson::reset(const OverlapSurfaces& s) {
 void OverlapLesson::showStep(PictureSurface& board, bool forward) {
     writeText1(formatX(state.movingX, figures->startPosition(), figures->stepSize(),
                        figures->unitPixels()));
-    renderBoard(board, *figures, state.movingX, state.gridShown);
+    boardRenderer.render(board, *figures, state.movingX, state.gridShown);
     figures->placeMovingLabels(state.labels, state.movingX, forward);
     state.line5.x1 = figures->gX(state.movingX);
     state.line5.x2 = figures->bX();
@@ -125,7 +125,7 @@ void OverlapLesson::stop() {
 void OverlapLesson::setGridShown(bool shown, const OverlapSurfaces& s) {
     state.gridShown = shown;
     if (shown) {
-        figures->drawGrid(s.board);
+        boardRenderer.drawGrid(s.board, *figures);
         notifyChanged();
     } else {
         // One step back and one forward repaint the board where it is, without the grid.
@@ -187,10 +187,13 @@ void OverlapLesson::plotGraphStep(PictureSurface& graph, bool erase) {
         const GraphSegment segment{state.plotX, double(state.plotY), newX, newY, colour};
         drawGraphSegment(graph, segment);
         state.graphPicture.segments.push_back(segment);
+        // The frame was whole before the segment: only where the segment lies can it lack.
+        if (state.graphPicture.framed) restoreGraphFrame(graph, scale, graphSegmentReach(segment));
     }
     state.plotX = newX;
     state.plotY = roundToInt16(newY);
-    drawGraphFrame(graph, true);
+    // Drawn again over itself, a whole frame changes nothing.
+    if (!state.graphPicture.framed) drawGraphFrame(graph, true);
 }
 
 void OverlapLesson::drawTableColumn(PictureSurface& table, bool erase) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board_renderer.h"
 #include "event_clock.h"
 #include "line_ends.h"
 #include "overlap_graph_drawing.h"
@@ -35,7 +36,8 @@ struct ButtonStates {
 /// One sliding lesson apart from its window: the position and the pen of the graph, what the
 /// check boxes and the option buttons say, what the window shows (Text1, the labels on the
 /// board, Line5, which buttons are enabled), and the operations of the buttons, which draw on
-/// the surfaces handed in. The figures are the scenario's.
+/// the surfaces handed in. The figures are the scenario's. Only the lesson draws on the board
+/// handed in: a step writes just the part of it that changed.
 class OverlapLesson {
 public:
     explicit OverlapLesson(std::unique_ptr<OverlapScenario> scenario);
@@ -144,6 +146,7 @@ private:
     std::unique_ptr<OverlapScenario> figures;
     EventClock* clock = &systemEventClock();
     State state;
+    BoardRenderer boardRenderer;
 };
 
 } // namespace lessons::overlap

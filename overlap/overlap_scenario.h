@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board_canvas.h"
 #include "color.h"
 #include "picture_surface.h"
 
@@ -99,15 +100,17 @@ public:
     /// Sets the figure variables of the start.
     virtual void resetFigures() = 0;
     /// Clears the board and draws both outlines.
-    virtual void drawOutlines(PictureSurface& board, int movingX) const = 0;
+    virtual void drawOutlines(BoardCanvas& board, int movingX) const = 0;
     /// Colours the regions of the phase that movingX is in.
-    virtual void paintRegions(PictureSurface& board, int movingX) const = 0;
+    virtual void paintRegions(BoardCanvas& board, int movingX) const = 0;
+    /// The smallest rectangle of board pixels that holds every corner of both outlines.
+    virtual QRect outlineCorners(int movingX) const = 0;
     /// Places every label as the reset leaves them, the scenario's own board labels included.
     virtual void placeResetLabels(BoardLabels& labels, int movingX) const = 0;
     /// Places the labels of the moving figure and of the crossing points after a step.
     virtual void placeMovingLabels(BoardLabels& labels, int movingX, bool forward) const = 0;
     /// Draws the 1 cm grid over the board's picture.
-    virtual void drawGrid(PictureSurface& board) const = 0;
+    virtual void drawGrid(BoardCanvas& board) const = 0;
     /// The x of vertex G.
     virtual int gX(int movingX) const = 0;
     /// The x of corner B, where the segment BG starts.

@@ -45,7 +45,7 @@ void TriangleScenario::resetFigures() {
     movingSide = 180;
 }
 
-void TriangleScenario::drawOutlines(PictureSurface& board, int movingX) const {
+void TriangleScenario::drawOutlines(BoardCanvas& board, int movingX) const {
     board.cls();
     // Each outline from its lower-left corner, one side after the other.
     board.line({double(fixedX), double(fixedY)}, {double(fixedX + fixedSide), double(fixedY)},
@@ -59,7 +59,7 @@ void TriangleScenario::drawOutlines(PictureSurface& board, int movingX) const {
     board.lineBy({0, double(movingSide)}, outlinePen);
 }
 
-void TriangleScenario::paintRegions(PictureSurface& board, int movingX) const {
+void TriangleScenario::paintRegions(BoardCanvas& board, int movingX) const {
     paintPhaseRegions(board, places(movingX));
 }
 
@@ -91,7 +91,7 @@ void TriangleScenario::placeMovingLabels(BoardLabels& labels, int movingX, bool 
     v[5].fore = ef;
 }
 
-void TriangleScenario::drawGrid(PictureSurface& board) const {
+void TriangleScenario::drawGrid(BoardCanvas& board) const {
     // The grid's base line and height are those of the square.
     for (int i = 1; i <= 6; ++i) {
         const double y = fixedY - unitPixels() * i;

@@ -22,11 +22,14 @@ public:
     const WindowLayout& layout() const override { return windowLayout; }
 
     void resetFigures() override;
-    void drawOutlines(PictureSurface& board, int movingX) const override;
-    void paintRegions(PictureSurface& board, int movingX) const override;
+    void drawOutlines(BoardCanvas& board, int movingX) const override;
+    void paintRegions(BoardCanvas& board, int movingX) const override;
+    QRect outlineCorners(int movingX) const override {
+        return overlap::outlineCorners(places(movingX));
+    }
     void placeResetLabels(BoardLabels& labels, int movingX) const override;
     void placeMovingLabels(BoardLabels& labels, int movingX, bool forward) const override;
-    void drawGrid(PictureSurface& board) const override;
+    void drawGrid(BoardCanvas& board) const override;
     int gX(int movingX) const override { return movingX + movingSide; }
     int bX() const override { return fixedX; }
     int baseY() const override { return fixedY; }

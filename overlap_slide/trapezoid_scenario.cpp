@@ -62,7 +62,7 @@ void TrapezoidScenario::resetFigures() {
     movingHeight = 132;
 }
 
-void TrapezoidScenario::drawOutlines(PictureSurface& board, int movingX) const {
+void TrapezoidScenario::drawOutlines(BoardCanvas& board, int movingX) const {
     board.cls();
     // Each outline from its lower-left corner, one side after the other.
     board.line({double(fixedX), double(fixedY)}, {double(fixedX + fixedWidth), double(fixedY)},
@@ -77,7 +77,7 @@ void TrapezoidScenario::drawOutlines(PictureSurface& board, int movingX) const {
     board.lineBy({0, double(movingHeight)}, outlinePen);
 }
 
-void TrapezoidScenario::paintRegions(PictureSurface& board, int movingX) const {
+void TrapezoidScenario::paintRegions(BoardCanvas& board, int movingX) const {
     paintPhaseRegions(board, places(movingX));
 }
 
@@ -113,7 +113,7 @@ void TrapezoidScenario::placeMovingLabels(BoardLabels& labels, int movingX, bool
     v[5].fore = ef;
 }
 
-void TrapezoidScenario::drawGrid(PictureSurface& board) const {
+void TrapezoidScenario::drawGrid(BoardCanvas& board) const {
     for (int i = 1; i <= 6; ++i) {
         const double y = fixedY - unitPixels() * i;
         board.line({10, y}, {10 + 595, y}, gridPen);

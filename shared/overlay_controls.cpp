@@ -8,6 +8,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QTextLayout>
 #include <cmath>
 
 namespace lessons {
@@ -73,19 +74,24 @@ Label::Label(ControlHost& host, const QString& text, double left, double top, do
     : OverlayControl(host), caption(text), x(left), y(top), w(width), h(height),
       face(defaultLessonFont()) {}
 
+Label::~Label() = default;
+
 void Label::setText(const QString& text) {
     caption = text;
+    laidOut.reset();
     if (autoSized) fitToText();
     changed();
 }
 
 void Label::move(double left, double top) {
+    if (left == x && top == y) return;
     x = left;
     y = top;
     changed();
 }
 
 void Label::setForeColor(Color color) {
+    if (color == fore) return;
     fore = color;
     changed();
 }
@@ -103,6 +109,7 @@ void Label::setTransparent() {
 
 void Label::setFont(const QFont& font) {
     face = font;
+    laidOut.reset();
     if (autoSized) fitToText();
     changed();
 }
@@ -130,8 +137,40 @@ void Label::paint(QPainter& painter) const {
     if (opaque) painter.fillRect(area, toQColor(back));
     painter.setFont(face);
     painter.setPen(toQColor(fore));
-    const int wrap = autoSized ? 0 : int(Qt::TextWrapAnywhere);
-    painter.drawText(area, flagsOf(alignment) | Qt::AlignTop | wrap, caption);
+    if (caption.isEmpty()) return;
+    const QTextLayout* laid = autoSized && alignment == Align::Left && painter.device()
+                                  ? &oneLine(*painter.device())
+                                  : nullptr;
+    if (!laid || laid->lineCount() != 1 || laid->lineAt(0).textLength() != caption.size() ||
+        caption.contains(u'\t')) {
+        const int wrap = autoSized ? 0 : int(Qt::TextWrapAnywhere);
+        painter.drawText(area, flagsOf(alignment) | Qt::AlignTop | wrap, caption);
+        return;
+    }
+    // Drawn as drawText draws one line, without laying it out again: from the area's corner,
+    // and clipped to the area where it reaches past it.
+    const QTextLine line = laid->lineAt(0);
+    if (!area.contains(QRectF(area.topLeft(), QSizeF(line.naturalTextWidth(), line.height()))))
+        painter.setClipRect(area, Qt::IntersectClip);
+    line.draw(&painter, area.topLeft());
+}
+
+const QTextLayout& Label::oneLine(const QPaintDevice& device) const {
+    const std::pair<double, int> key(device.devicePixelRatio(), device.logicalDpiY());
+    if (laidOut && laidOutFor == key) return *laidOut;
+    laidOut = std::make_unique<QTextLayout>(caption, face, &device);
+    QTextOption option(Qt::AlignLeft | Qt::AlignTop);
+    option.setWrapMode(QTextOption::ManualWrap);
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    laidOut->setTextOption(option);
+    laidOut->beginLayout();
+    QTextLine line = laidOut->createLine();
+    // As wide as drawText lets a line be that it does not wrap.
+    line.setLineWidth(0x01000000);
+    line.setPosition({0, 0});
+    laidOut->endLayout();
+    laidOutFor = key;
+    return *laidOut;
 }
 
 // The text is clipped to the label's area; a label of no size shows nothing.
@@ -158,6 +197,7 @@ void LineControl::setY2(double v) {
 }
 
 void LineControl::setEnds(double x1, double y1, double x2, double y2) {
+    if (x1 == ax && y1 == ay && x2 == bx && y2 == by) return;
     ax = x1;
     ay = y1;
     bx = x2;

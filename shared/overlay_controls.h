@@ -9,9 +9,12 @@
 #include <QRectF>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
+class QPaintDevice;
 class QPainter;
+class QTextLayout;
 
 namespace lessons {
 
@@ -59,6 +62,7 @@ public:
 
     Label(ControlHost& host, const QString& text, double left, double top, double width,
           double height);
+    ~Label() override;
 
     QString text() const { return caption; }
     void setText(const QString& text);
@@ -85,6 +89,9 @@ private:
     void paint(QPainter& painter) const override;
     QRectF reach() const override;
     void fitToText();
+    /// The caption laid out on one line for a device, as drawText lays it out; kept until the
+    /// caption, the font or the device's ratio or resolution change.
+    const QTextLayout& oneLine(const QPaintDevice& device) const;
 
     QString caption;
     double x, y, w, h;
@@ -94,6 +101,8 @@ private:
     bool autoSized = false;
     Align alignment = Align::Left;
     QFont face;
+    mutable std::unique_ptr<QTextLayout> laidOut;
+    mutable std::pair<double, int> laidOutFor; // device pixel ratio and resolution
 };
 
 /// A straight line between two points.

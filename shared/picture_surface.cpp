@@ -13,6 +13,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace lessons {
 
@@ -405,6 +406,20 @@ void PictureSurface::floodFill(QPointF seed, Color border, Color fill) {
     if (dx < 0 || dy < 0 || dx >= kept.width() || dy >= kept.height()) return;
     floodFillBorder(kept, QPoint(int(dx), int(dy)), toQColor(border).rgb(), toQColor(fill).rgb());
     notifyAll();
+}
+
+void PictureSurface::copyPixels(const QImage& source, QRect sourceArea, QPoint to) {
+    sourceArea &= source.rect();
+    const QPoint shift = to - sourceArea.topLeft();
+    const QRect area = sourceArea.translated(shift) & kept.rect();
+    if (area.isEmpty() || source.format() != kept.format()) return;
+    const qsizetype bytes = qsizetype(area.width()) * qsizetype(sizeof(QRgb));
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        std::memcpy(kept.scanLine(y) + area.left() * qsizetype(sizeof(QRgb)),
+                    source.constScanLine(y - shift.y()) +
+                        (area.left() - shift.x()) * qsizetype(sizeof(QRgb)),
+                    std::size_t(bytes));
+    notify(QRectF(QPointF(area.topLeft()) / ratio, QPointF(area.bottomRight() + QPoint(1, 1)) / ratio));
 }
 
 } // namespace lessons

@@ -89,6 +89,10 @@ public:
                        qsizetype from = 0, qsizetype length = -1) const;
     /// Fills the area around seed bounded by border with fill.
     void floodFill(QPointF seed, Color border, Color fill);
+    /// Writes the device pixels of source within sourceArea, an image of this surface's format
+    /// and pixel ratio, into the kept image with their top-left corner on the device pixel `to`;
+    /// what falls off either image is left out.
+    void copyPixels(const QImage& source, QRect sourceArea, QPoint to);
 
     /// How far, in logical pixels, painted glyphs may reach past their printBounds: the
     /// hinting at the device resolution moves an outline by up to this much.

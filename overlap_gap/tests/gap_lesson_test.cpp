@@ -2,6 +2,7 @@
 #include "lesson_driver.h"
 #include "lesson_pictures_test.h"
 #include "pixels.h"
+#include "step_drawing_test.h"
 #include "triangle_scenario.h"
 
 #include <cmath>
@@ -206,3 +207,4 @@ TEST(GapPanels, EachQuantityPlotsAndTabulatesItsArea) {
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(Triangle, LessonPictures, testing::Values(&triangle));
+INSTANTIATE_TEST_SUITE_P(Triangle, StepDrawing, testing::Values(&triangle));

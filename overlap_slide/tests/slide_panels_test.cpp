@@ -2,6 +2,7 @@
 #include "lesson_driver.h"
 #include "lesson_pictures_test.h"
 #include "slide_panel_probes.h"
+#include "step_drawing_test.h"
 #include "trapezoid_scenario.h"
 
 #include <gtest/gtest.h>
@@ -168,3 +169,4 @@ TEST(SlideTable, ReadsTheAreaOfEachQuantityAtEveryWholeSecond) {
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(Trapezoid, LessonPictures, testing::Values(&trapezoid));
+INSTANTIATE_TEST_SUITE_P(Trapezoid, StepDrawing, testing::Values(&trapezoid));

@@ -123,4 +123,39 @@ TEST_P(OverlayRepaint, PaintsOnlyTheOldAndNewPlacesAndLeavesNoTrace) {
 
 INSTANTIATE_TEST_SUITE_P(Ratios, OverlayRepaint, testing::Values(1.0, 1.25, 1.5, 2.0));
 
+// Setting a control to what it already is paints nothing: a window that places all its labels
+// after every step repaints only those that moved.
+TEST(OverlayRepaint, ASettingThatChangesNothingPaintsNothing) {
+    const Change sameAgain[] = {
+        {"label moved where it is",
+         [](Scene& s) { s.label->move(s.label->left(), s.label->top()); }},
+        {"label colour it has", [](Scene& s) { s.label->setForeColor(s.label->foreColor()); }},
+        {"line moved where it is",
+         [](Scene& s) {
+             s.guide->setEnds(s.guide->x1(), s.guide->y1(), s.guide->x2(), s.guide->y2());
+         }},
+    };
+    FormWindow window(QStringLiteral("t"), green);
+    window.setClientSize(400, 260);
+    PictureBox box(window, QRect(0, 0, 400, 260), teal, 0, 1);
+    Scene scene(box);
+    window.show();
+    QCoreApplication::processEvents();
+    for (const Change& change : sameAgain) {
+        RegionRecorder recorder;
+        box.installEventFilter(&recorder);
+        change.apply(scene);
+        QCoreApplication::processEvents();
+        box.removeEventFilter(&recorder);
+        EXPECT_TRUE(recorder.painted.isEmpty()) << change.name;
+    }
+    // A real change still paints.
+    RegionRecorder recorder;
+    box.installEventFilter(&recorder);
+    scene.label->move(scene.label->left() + 1, scene.label->top());
+    QCoreApplication::processEvents();
+    box.removeEventFilter(&recorder);
+    EXPECT_FALSE(recorder.painted.isEmpty());
+}
+
 } // namespace

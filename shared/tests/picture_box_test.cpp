@@ -10,7 +10,7 @@
 
 #include <QMouseEvent>
 #include <QPaintEngine>
-#include <QScreen>
+#include <QBackingStore>
 #include <QTest>
 #include <QtTest/qtestspontaneevent.h>
 #include <algorithm>
@@ -33,9 +33,15 @@ struct PaintCounter : QObject {
     }
 };
 
-// What the screen shows of a window: the image its last paints left.
+// What the screen shows of a window: the image its last paints left in its backing store,
+// read at logical pixels. (The offscreen platform's window grab covers only as many device
+// pixels as the window has logical ones.)
 QImage onScreen(QWidget& window) {
-    return window.screen()->grabWindow(window.winId()).toImage();
+    QPaintDevice* device = window.backingStore()->paintDevice();
+    if (device->devType() != QInternal::Image) return {};
+    QImage shown = *static_cast<QImage*>(device);
+    shown.setDevicePixelRatio(window.devicePixelRatioF());
+    return shown;
 }
 
 // An animation as the lessons run one: each step draws the picture three times over and
@@ -43,7 +49,7 @@ QImage onScreen(QWidget& window) {
 TEST(PictureBox, ShowsEveryStepOfAnAnimationOnceWithItsFinalPicture) {
     FormWindow window(QStringLiteral("t"), teal);
     window.setClientSize(300, 200);
-    PictureBox box(window, QRect(0, 0, 200, 150), green, 0, 1.0);
+    PictureBox box(window, QRect(0, 0, 200, 150), green, 0, 0);
     Label& marker = box.addLabel(QString(), 0, 100, 10, 10);
     marker.setBackColor(white);
     window.show();
@@ -59,7 +65,8 @@ TEST(PictureBox, ShowsEveryStepOfAnAnimationOnceWithItsFinalPicture) {
     std::vector<Seen> afterPump;
     clock.duringPump = [&](int) {
         const QImage screen = onScreen(window);
-        afterPump.push_back({counter.paints, colorAt(screen, 5, 5), colorAt(screen, 15 + 3, 103)});
+        afterPump.push_back(
+            {counter.paints, colorAtLogical(screen, 5, 5), colorAtLogical(screen, 15 + 3, 103)});
     };
     const Color finals[] = {0x0000FF, 0xFF0000, 0x00FFFF, 0xFF00FF};
     int step = 0;
@@ -79,7 +86,8 @@ TEST(PictureBox, ShowsEveryStepOfAnAnimationOnceWithItsFinalPicture) {
         }
         EXPECT_EQ(ShownColor{afterPump[pumpsBefore].marker}, ShownColor{step == 0 ? white : final})
             << "the marker's first place in step " << step;
-        EXPECT_EQ(ShownColor{colorAt(onScreen(window), 15 + 20 * step + 3, 103)}, ShownColor{white})
+        EXPECT_EQ(ShownColor{colorAtLogical(onScreen(window), 15 + 20 * step + 3, 103)},
+                  ShownColor{white})
             << "the marker at its place of step " << step;
         ++step;
     }

@@ -1,0 +1,145 @@
+#include "step_drawing_test.h"
+
+#include "board_renderer.h"
+#include "lesson_driver.h"
+#include "overlap_board_drawing.h"
+#include "overlap_graph_drawing.h"
+
+#include <string>
+#include <vector>
+
+namespace lessons::overlap {
+
+namespace {
+
+// The positions of a run, start to end.
+std::vector<int> positions(const OverlapScenario& s) {
+    std::vector<int> all;
+    for (int x = s.startPosition(); x < s.endPosition(); x += s.stepSize())
+        all.push_back(x);
+    all.push_back(s.endPosition());
+    return all;
+}
+
+QImage wholeBoard(const OverlapScenario& s, double ratio, int movingX, bool grid) {
+    PictureSurface board(s.layout().boardWidth, boardHeight, ratio, boardBack);
+    renderBoard(board, s, movingX, grid);
+    return board.image();
+}
+
+long long areaOf(const QRect& r) {
+    return 1LL * r.width() * r.height();
+}
+
+// Every step forward and back, with and without the grid, leaves the board with the pixels of
+// the board drawn whole, at ratios whose board pixels fall on whole device pixels every 1, 2
+// or 4 pixels and at one where they do so only every 10; and each step writes only around the
+// figures, a small part of the board.
+TEST_P(StepDrawing, EveryBoardHasThePixelsOfTheBoardDrawnWholeAndAStepWritesLittleOfIt) {
+    const std::unique_ptr<OverlapScenario> scenario = GetParam()();
+    scenario->resetFigures();
+    const std::vector<int> run = positions(*scenario);
+    std::vector<int> there = run;
+    there.insert(there.end(), run.rbegin() + 1, run.rend());
+    for (double ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0, 1.1}) {
+        PictureSurface board(scenario->layout().boardWidth, boardHeight, ratio, boardBack);
+        prepareBoard(board);
+        const long long boardArea = areaOf(board.image().rect());
+        BoardRenderer renderer;
+        for (bool grid : {false, true}) {
+            long long mostWritten = 0;
+            for (std::size_t i = 0; i < there.size(); ++i) {
+                const int x = there[i];
+                renderer.render(board, *scenario, x, grid);
+                const std::string at = "ratio " + std::to_string(ratio) + ", grid " +
+                                       std::to_string(grid) + ", x " + std::to_string(x);
+                ASSERT_EQ(board.image(), wholeBoard(*scenario, ratio, x, grid)) << at;
+                if (i > 0) mostWritten = std::max(mostWritten, areaOf(renderer.lastWritten()));
+            }
+            EXPECT_LT(mostWritten, boardArea / 4) << "ratio " << ratio << ", grid " << grid;
+        }
+    }
+}
+
+// The grid drawn over the board as it stands, and taken away by drawing the position again.
+TEST_P(StepDrawing, TheGridComesAndGoesWithThePixelsOfTheBoardDrawnWhole) {
+    const std::unique_ptr<OverlapScenario> scenario = GetParam()();
+    scenario->resetFigures();
+    const std::vector<int> run = positions(*scenario);
+    for (double ratio : {1.0, 1.5, 2.0}) {
+        PictureSurface board(scenario->layout().boardWidth, boardHeight, ratio, boardBack);
+        prepareBoard(board);
+        BoardRenderer renderer;
+        bool grid = false;
+        for (std::size_t i = 0; i < run.size(); ++i) {
+            renderer.render(board, *scenario, run[i], grid);
+            if (i % 3 == 1) {
+                grid = !grid;
+                if (grid)
+                    renderer.drawGrid(board, *scenario);
+                else
+                    renderer.render(board, *scenario, run[i], grid);
+            }
+            ASSERT_EQ(board.image(), wholeBoard(*scenario, ratio, run[i], grid))
+                << "ratio " << ratio << ", x " << run[i];
+        }
+    }
+}
+
+// Segments drawn one after the other, each followed by the frame drawn again only where it
+// lies, leave the graph with the pixels of the frame drawn again whole after each: across the
+// grid, along the axes, over the scale texts, at the corners, off the surface, erased.
+TEST_P(StepDrawing, TheFrameRestoredAroundEachSegmentIsTheFrameDrawnAgainWhole) {
+    const std::unique_ptr<OverlapScenario> scenario = GetParam()();
+    const GraphScale& scale = scenario->graphScale();
+    const Color red = paletteColor(Palette::Red), ink = paletteColor(Palette::Black);
+    const GraphSegment segments[] = {
+        {35, 380, 95, 300.5, ink},
+        {95, 300.5, 140, 120, red},
+        {140, 120, 325, 110, ink},
+        {34, 381, 325, 381, red},
+        {34, 10, 34, 380, ink},
+        {20, 395, 60, 385, red},
+        {0, 0, 40, 20, ink},
+        {300, 380, 336, 416, red},
+        {200, 200, 200, 200, ink},
+        {-50, 500, 400, -90, red},
+        {140, 120, 325, 110, graphBack},
+        {95, 300.5, 140, 120, graphBack},
+        {10, 330, 40, 300, ink},
+        {325, 10, 325, 380, red},
+    };
+    for (double ratio : {1.0, 1.5, 2.0, 3.0}) {
+        PictureSurface whole(graphWidth, graphHeight, ratio, graphBack);
+        PictureSurface restored(graphWidth, graphHeight, ratio, graphBack);
+        drawGraphFrame(whole, scale, false);
+        drawGraphFrame(restored, scale, false);
+        for (const GraphSegment& s : segments) {
+            drawGraphSegment(whole, s);
+            drawGraphFrame(whole, scale, true);
+            drawGraphSegment(restored, s);
+            restoreGraphFrame(restored, scale, graphSegmentReach(s));
+            ASSERT_EQ(restored.image(), whole.image())
+                << "ratio " << ratio << ", segment to (" << s.x2 << ", " << s.y2 << ")";
+        }
+    }
+}
+
+// Once the hidden graph has its frame, a step draws nothing more on it: the frame drawn again
+// over itself would change nothing.
+TEST_P(StepDrawing, AStepDrawsNothingOnTheHiddenGraphOnceItHasItsFrame) {
+    LessonDriver d(GetParam()(), 2);
+    d.forward(1);
+    int drawings = 0;
+    d.graph.changed = [&drawings](const QRect&) { ++drawings; };
+    d.forward(3);
+    d.back(2);
+    EXPECT_EQ(drawings, 0);
+    d.showGraph(true);
+    d.forward(1);
+    EXPECT_GT(drawings, 0);
+}
+
+} // namespace
+
+} // namespace lessons::overlap
