@@ -23,6 +23,11 @@ double keptOnPlane(double v) {
     return v;
 }
 
+// The grid has a line at every unit, at 5 pixels to the unit at every tenth.
+double gridStep(int pixelsPerUnit) {
+    return pixelsPerUnit == 5 ? 10.0 * pixelsPerUnit : pixelsPerUnit;
+}
+
 bool isBoxIndex(int index) {
     return index == 0 || index == 1;
 }
@@ -116,6 +121,18 @@ void GraphLesson::followPointer(float x, float y) {
 
 void GraphLesson::mouseUp() {
     now.dragging = 0;
+    notify();
+}
+
+void GraphLesson::panByGrid(int columns, int rows, PictureSurface& plane) {
+    const double step = gridStep(now.pixelsPerUnit);
+    const double x = keptOnPlane(now.originX + columns * step);
+    const double y = keptOnPlane(now.originY + rows * step);
+    if (x == now.originX && y == now.originY) return;
+    now.originX = x;
+    now.originY = y;
+    replayShown();
+    showPicture(plane);
     notify();
 }
 

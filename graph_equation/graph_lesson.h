@@ -106,6 +106,11 @@ public:
     /// that a later one stands for, so that the drag ends where every move would take it.
     void followPointer(float x, float y);
     void mouseUp();
+    /// Moves the plane by whole steps of its grid, as a drag that far would: columns to the
+    /// right, rows downwards, the origin kept within the drag's limits. A step is a unit, at
+    /// 5 pixels to the unit the ten units between two grid lines. When the limits hold the
+    /// origin where it is, nothing is drawn.
+    void panByGrid(int columns, int rows, PictureSurface& plane);
     /// Draws the plane again with what was shown on it.
     void redrawShown(PictureSurface& plane);
     /// The two graphs of the two-graphs panel, y = x² and y = ax + b.

@@ -1,6 +1,7 @@
 #include "graph_window.h"
 
 #include "buttons.h"
+#include "graph_keys.h"
 #include "lesson_font.h"
 #include "numbers.h"
 #include "picture_box.h"
@@ -48,6 +49,7 @@ GraphWindow::GraphWindow(double devicePixelRatio)
     createControls(devicePixelRatio);
     connectHandlers();
     setKeyboardOrder();
+    connectKeys();
     text1[0]->setFocus();
     graphLesson.changed = [this] { showLesson(); };
 }
@@ -151,6 +153,18 @@ void GraphWindow::connectHandlers() {
     picture1->onMouseMoveFolded = [this](auto, auto, QPointF at) {
         graphLesson.followPointer(toSingle(at.x()), toSingle(at.y()));
     };
+}
+
+// The plane shows its focus by a frame around it; its picture stays as drawn.
+void GraphWindow::connectKeys() {
+    planeFocus = std::make_unique<FocusRing>(*this, *picture1, planeBack);
+    keys = graphKeys(*this, {.plane = *picture1,
+                             .sizeButtons = {command3[0], command3[1], command3[2], command3[3],
+                                             command3[4]},
+                             .chosenSize = [this] { return graphLesson.state().chosenSize; },
+                             .pan = [this](int columns, int rows) {
+                                 graphLesson.panByGrid(columns, rows, picture1->surface);
+                             }});
 }
 
 void GraphWindow::setKeyboardOrder() {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "focus_ring.h"
 #include "form_window.h"
 #include "graph_lesson.h"
+#include "lesson_keys.h"
 
 #include <QString>
 #include <array>
 #include <map>
+#include <memory>
 
 namespace lessons {
 class CommandButton;
@@ -40,6 +43,7 @@ private:
                       Color fore = white);
     void connectHandlers();
     void setKeyboardOrder();
+    void connectKeys();
     /// Copies the lesson's state to the controls.
     void showLesson();
 
@@ -78,6 +82,8 @@ private:
     CommandButton* command6 = nullptr;
     CommandButton* command7 = nullptr;
     CommandButton* command1 = nullptr;
+    std::unique_ptr<LessonKeys> keys;
+    std::unique_ptr<FocusRing> planeFocus;
 };
 
 } // namespace lessons::graph_equation

@@ -2,6 +2,7 @@
 
 #include "lesson_font.h"
 #include "overlap_board_drawing.h"
+#include "overlap_keys.h"
 #include "program.h"
 #include "script_l.h"
 
@@ -88,6 +89,7 @@ OverlapWindow::OverlapWindow(std::unique_ptr<OverlapScenario> scenario, double d
     setOuterSizeTwips(15030, 10365);
     createControls(devicePixelRatio);
     connectControls();
+    keys = overlapKeys(*this, {*susumu, *modoru, *jidou, *tomeru, *syokigamen});
     showLesson();
 }
 

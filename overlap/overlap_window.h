@@ -2,6 +2,7 @@
 
 #include "buttons.h"
 #include "form_window.h"
+#include "lesson_keys.h"
 #include "overlap_lesson.h"
 #include "picture_box.h"
 #include "text_inputs.h"
@@ -87,6 +88,7 @@ private:
     PictureBox* gamen = nullptr;
     OptionArray option1;
     OptionArray option4;
+    std::unique_ptr<LessonKeys> keys;
 
     // The overlay controls that show the lesson or that tests read.
     struct Overlays {

@@ -3,6 +3,7 @@
 #include "lesson_font.h"
 #include "program.h"
 #include "travel_controls.h"
+#include "travel_keys.h"
 
 namespace lessons::travel {
 
@@ -13,6 +14,7 @@ TravelWindow::TravelWindow(double devicePixelRatio)
     track = std::make_unique<TravelScene>(*this);
     buildRightSide(devicePixelRatio);
     connectHandlers();
+    keys = travelKeys(*this, *tugihe, *syoki);
     travel.load(gamen());
 }
 
@@ -114,7 +116,8 @@ void TravelWindow::showLesson() {
     Text1->show(shown.minutes);
     track->show(shown);
     graphPanel->show(shown);
-    tugihe->setEnabled(shown.tugiheEnabled);
+    // 次 pressed from the keyboard disables itself; the next Space must find it again.
+    tugiheFocus.setEnabled(*tugihe, shown.tugiheEnabled);
 }
 
 } // namespace lessons::travel

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "buttons.h"
+#include "focus_parking.h"
 #include "form_window.h"
+#include "lesson_keys.h"
 #include "text_box_view.h"
 #include "text_inputs.h"
 #include "travel_graph_panel.h"
@@ -64,6 +66,9 @@ private:
     std::unique_ptr<TravelGraphPanel> graphPanel;
     ComboBox* Combo1 = nullptr;
     CommandButton* end = nullptr;
+
+    FocusParking tugiheFocus;
+    std::unique_ptr<LessonKeys> keys;
 };
 
 } // namespace lessons::travel

@@ -1,0 +1,55 @@
+#include "focus_ring.h"
+
+#include "control_host.h"
+#include "lesson_style.h"
+
+#include <QEvent>
+
+namespace lessons {
+
+namespace {
+
+constexpr int w = LessonStyle::focusFrameWidth;
+
+QRect around(const QWidget& control) {
+    return control.geometry().adjusted(-w, -w, w, w);
+}
+
+} // namespace
+
+FocusRing::FocusRing(ControlHost& host, QWidget& control, Color controlBack)
+    : control(control),
+      frame(host.addShape(ShapeControl::Kind::Rectangle, around(control).left(),
+                          around(control).top(), around(control).width(),
+                          around(control).height())) {
+    const QColor colour =
+        LessonStyle::focusFrameColor({toQColor(host.backColor()), toQColor(controlBack)});
+    frame.setBorder(fromQRgb(colour.rgb()), w);
+    frame.setVisible(false);
+    control.installEventFilter(this);
+}
+
+bool FocusRing::shown() const {
+    return frame.visible();
+}
+
+bool FocusRing::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != &control) return false;
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        frame.setVisible(true);
+        break;
+    case QEvent::FocusOut:
+    case QEvent::Hide:
+        frame.setVisible(false);
+        break;
+    case QEvent::Move:
+        frame.move(around(control).left(), around(control).top());
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+} // namespace lessons
