@@ -157,7 +157,7 @@ void GraphWindow::connectHandlers() {
 
 // The plane shows its focus by a frame around it; its picture stays as drawn.
 void GraphWindow::connectKeys() {
-    planeFocus = std::make_unique<FocusRing>(*this, *picture1, planeBack);
+    planeFocus = std::make_unique<FocusRing>(*this, *picture1);
     keys = graphKeys(*this, {.plane = *picture1,
                              .sizeButtons = {command3[0], command3[1], command3[2], command3[3],
                                              command3[4]},

@@ -70,7 +70,7 @@ void ControlHost::paintEvent(QPaintEvent* event) {
         control->paint(painter);
         painter.restore();
     }
-    if (hasFocus()) {
+    if (framesFocus && hasFocus()) {
         // The picture may have lines of any colour along its edges, so the focus frame has a
         // second ring inside it in the other colour, which sets it apart from them.
         const QColor outer = LessonStyle::focusFrameColor({toQColor(background)});

@@ -19,6 +19,8 @@ public:
 
     void setBackColor(Color color);
     Color backColor() const { return background; }
+    /// Whether the host frames its own edge while it has the focus, as it does unless told.
+    void setFramesOwnFocus(bool frames) { framesFocus = frames; }
 
     Label& addLabel(const QString& text, double left, double top, double width = 0,
                     double height = 0);
@@ -40,6 +42,7 @@ private:
     template <class T, class... Args> T& add(Args&&... args);
 
     Color background = 0xFFFFFF;
+    bool framesFocus = true;
     std::vector<std::unique_ptr<OverlayControl>> overlays;
 };
 

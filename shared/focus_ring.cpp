@@ -17,16 +17,17 @@ QRect around(const QWidget& control) {
 
 } // namespace
 
-FocusRing::FocusRing(ControlHost& host, QWidget& control, Color controlBack)
-    : control(control),
+FocusRing::FocusRing(ControlHost& host, ControlHost& picture)
+    : control(picture),
       frame(host.addShape(ShapeControl::Kind::Rectangle, around(control).left(),
                           around(control).top(), around(control).width(),
                           around(control).height())) {
     const QColor colour =
-        LessonStyle::focusFrameColor({toQColor(host.backColor()), toQColor(controlBack)});
+        LessonStyle::focusFrameColor({toQColor(host.backColor()), toQColor(picture.backColor())});
     frame.setBorder(fromQRgb(colour.rgb()), w);
     frame.setVisible(false);
-    control.installEventFilter(this);
+    picture.setFramesOwnFocus(false);
+    picture.installEventFilter(this);
 }
 
 bool FocusRing::shown() const {

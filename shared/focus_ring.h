@@ -1,7 +1,5 @@
 #pragma once
 
-#include "color.h"
-
 #include <QObject>
 
 class QWidget;
@@ -11,14 +9,14 @@ namespace lessons {
 class ControlHost;
 class ShapeControl;
 
-/// Shows that a control without a focus frame of its own, a picture, has the keyboard
-/// focus: a frame as wide as every focus frame, drawn by the host just outside the control,
-/// so the control's own picture stays as it is. It must go before its host does.
+/// Shows that a picture has the keyboard focus by a frame as wide as every focus frame, drawn
+/// by the picture's host just outside the picture, in place of the picture's own frame along
+/// its edge: the picture stays as it is drawn. It must go before its host does.
 class FocusRing : public QObject {
 public:
-    /// control is a child of host; the frame takes the colour that stands out from the
-    /// host's background and the control's.
-    FocusRing(ControlHost& host, QWidget& control, Color controlBack);
+    /// picture is a child of host; the frame takes the colour that stands out from both
+    /// their backgrounds.
+    FocusRing(ControlHost& host, ControlHost& picture);
 
     bool shown() const;
 
