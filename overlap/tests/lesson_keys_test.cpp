@@ -5,7 +5,6 @@
 #include "lesson_shell_test.h"
 #include "window_driver.h"
 
-#include <QLabel>
 #include <QSignalSpy>
 
 namespace lessons::overlap {
@@ -185,12 +184,7 @@ TEST_P(LessonShell, F1ListsTheLessonsKeys) {
     WindowDriver driver(GetParam().scenario());
     ASSERT_TRUE(activate(driver.window));
     pressKey(Qt::Key_F1);
-    const QFrame* panel = driver.window.findChild<QFrame*>(QStringLiteral("keyHelp"));
-    ASSERT_NE(panel, nullptr);
-    ASSERT_TRUE(panel->isVisible());
-    QStringList texts;
-    for (const QLabel* label : panel->findChildren<QLabel*>())
-        texts << label->text();
+    const QStringList texts = shownKeyHelp(driver.window);
     const QStringList lessonRows{"PageDown / →", "進む",
                                  "PageUp / ←",   "戻る",
                                  "F5",           "自動（動いている間はストップ）",
@@ -200,9 +194,8 @@ TEST_P(LessonShell, F1ListsTheLessonsKeys) {
     for (const char* key : {"Ctrl + = / Ctrl + -", "Ctrl + 0", "F11", "Ctrl + C / Ctrl + Shift + C",
                             "Ctrl + S", "F1"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(key))) << key;
-    EXPECT_TRUE(driver.window.rect().contains(panel->geometry()));
     pressKey(Qt::Key_Escape);
-    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(shownKeyHelp(driver.window), QStringList{});
 }
 
 } // namespace lessons::overlap

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QTest>
 #include <QWidget>
 
@@ -27,6 +28,17 @@ inline void repeatKey(Qt::Key key) {
     if (!to) to = QApplication::activeWindow();
     QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
     QApplication::sendEvent(to, &repeat);
+}
+
+/// The texts of the list of keys shown over a window, in reading order; none while it is
+/// hidden.
+inline QStringList shownKeyHelp(const QWidget& window) {
+    const auto* panel = window.findChild<QWidget*>(QStringLiteral("keyHelp"));
+    QStringList texts;
+    if (!panel || !panel->isVisible()) return texts;
+    for (const QLabel* label : panel->findChildren<QLabel*>())
+        texts << label->text();
+    return texts;
 }
 
 } // namespace lessons

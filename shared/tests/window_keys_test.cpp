@@ -6,7 +6,6 @@
 #include "lesson_keys.h"
 #include "text_inputs.h"
 
-#include <QLabel>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -190,9 +189,7 @@ TEST(KeyHelp, F1ShowsTheKeysAndF1OrEscapeHidesThem) {
     EXPECT_TRUE(QRect(0, 0, 640, 480).contains(panel.geometry()));
     EXPECT_LE(std::abs(panel.geometry().center().x() - 320), 1);
     EXPECT_LE(std::abs(panel.geometry().center().y() - 240), 1);
-    QStringList texts;
-    for (const QLabel* label : panel.findChildren<QLabel*>())
-        if (label->isVisible()) texts << label->text();
+    const QStringList texts = shownKeyHelp(window);
     const QStringList expected{
         "キー操作", "PageDown", "進む", "Home", "初期画面",
         "Ctrl + = / Ctrl + -", "拡大・縮小", "Ctrl + 0", "元の大きさ",
