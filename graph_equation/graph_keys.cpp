@@ -27,10 +27,8 @@ struct Arrow {
     int columns;
     int rows;
 };
-constexpr Arrow arrows[] = {{Qt::Key_Left, -1, 0},
-                            {Qt::Key_Right, 1, 0},
-                            {Qt::Key_Up, 0, -1},
-                            {Qt::Key_Down, 0, 1}};
+constexpr Arrow arrows[] = {
+    {Qt::Key_Left, -1, 0}, {Qt::Key_Right, 1, 0}, {Qt::Key_Up, 0, -1}, {Qt::Key_Down, 0, 1}};
 constexpr int shiftedSteps = 5;
 
 } // namespace

@@ -158,13 +158,14 @@ void GraphWindow::connectHandlers() {
 // The plane shows its focus by a frame around it; its picture stays as drawn.
 void GraphWindow::connectKeys() {
     planeFocus = std::make_unique<FocusRing>(*this, *picture1);
-    keys = graphKeys(*this, {.plane = *picture1,
-                             .sizeButtons = {command3[0], command3[1], command3[2], command3[3],
-                                             command3[4]},
-                             .chosenSize = [this] { return graphLesson.state().chosenSize; },
-                             .pan = [this](int columns, int rows) {
-                                 graphLesson.panByGrid(columns, rows, picture1->surface);
-                             }});
+    const auto pan = [this](int columns, int rows) {
+        graphLesson.panByGrid(columns, rows, picture1->surface);
+    };
+    keys = graphKeys(
+        *this, {.plane = *picture1,
+                .sizeButtons = {command3[0], command3[1], command3[2], command3[3], command3[4]},
+                .chosenSize = [this] { return graphLesson.state().chosenSize; },
+                .pan = pan});
 }
 
 void GraphWindow::setKeyboardOrder() {

@@ -25,9 +25,8 @@ std::unique_ptr<LessonKeys> overlapKeys(QWidget& window, const OverlapKeyButtons
     QAbstractButton& jidou = buttons.jidou;
     QAbstractButton& tomeru = buttons.tomeru;
     // A remote's one button sends F5 and Escape by turns.
-    map.bind(Qt::Key_F5, [&jidou, &tomeru] {
-        return KeyMap::pressing(tomeru.isEnabled() ? tomeru : jidou)();
-    });
+    map.bind(Qt::Key_F5,
+             [&jidou, &tomeru] { return KeyMap::pressing(tomeru.isEnabled() ? tomeru : jidou)(); });
     keys->setEscapeFirst([&tomeru] { return tomeru.isEnabled() && KeyMap::pressing(tomeru)(); });
     return keys;
 }

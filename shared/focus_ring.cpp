@@ -18,10 +18,9 @@ QRect around(const QWidget& control) {
 } // namespace
 
 FocusRing::FocusRing(ControlHost& host, ControlHost& picture)
-    : control(picture),
-      frame(host.addShape(ShapeControl::Kind::Rectangle, around(control).left(),
-                          around(control).top(), around(control).width(),
-                          around(control).height())) {
+    : control(picture), frame(host.addShape(ShapeControl::Kind::Rectangle, around(control).left(),
+                                            around(control).top(), around(control).width(),
+                                            around(control).height())) {
     const QColor colour =
         LessonStyle::focusFrameColor({toQColor(host.backColor()), toQColor(picture.backColor())});
     frame.setBorder(fromQRgb(colour.rgb()), w);

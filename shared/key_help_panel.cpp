@@ -76,8 +76,7 @@ void KeyHelpPanel::placeCentred() {
 }
 
 bool KeyHelpPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible())
-        placeCentred();
+    if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible()) placeCentred();
     return false;
 }
 

@@ -22,8 +22,7 @@ std::unique_ptr<LessonKeys> travelKeys(QWidget& window, QAbstractButton& tugihe,
     KeyMap& map = keys->map();
     const auto next = [&tugihe] {
         if (!tugihe.isEnabled()) return false;
-        if (!isTextBox(QApplication::focusWidget()))
-            tugihe.setFocus(Qt::OtherFocusReason);
+        if (!isTextBox(QApplication::focusWidget())) tugihe.setFocus(Qt::OtherFocusReason);
         tugihe.click();
         return true;
     };

@@ -62,20 +62,20 @@ TEST_P(ArrowKey, MovesThePlaneByStepsOfItsGrid) {
     EXPECT_EQ(QApplication::focusWidget(), lesson.picture1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, ArrowKey,
-    testing::Values(PanRow{middle, Qt::Key_Right, Qt::NoModifier, {22, 0}},
-                    PanRow{middle, Qt::Key_Left, Qt::NoModifier, {-22, 0}},
-                    PanRow{middle, Qt::Key_Up, Qt::NoModifier, {0, -22}},
-                    PanRow{middle, Qt::Key_Down, Qt::NoModifier, {0, 22}},
-                    PanRow{middle, Qt::Key_Right, Qt::ShiftModifier, {110, 0}},
-                    PanRow{middle, Qt::Key_Up, Qt::ShiftModifier, {0, -110}},
-                    PanRow{small, Qt::Key_Down, Qt::KeypadModifier, {0, 40}},
-                    PanRow{large, Qt::Key_Left, Qt::ShiftModifier, {-70, 0}},
-                    PanRow{largest, Qt::Key_Right, Qt::NoModifier, {50, 0}},
-                    PanRow{largest, Qt::Key_Down, Qt::ShiftModifier, {0, 250}},
-                    PanRow{smallest, Qt::Key_Right, Qt::NoModifier, {250, 0}},
-                    PanRow{smallest, Qt::Key_Up, Qt::ShiftModifier, {0, -260}}));
+INSTANTIATE_TEST_SUITE_P(Keys, ArrowKey,
+                         testing::Values(PanRow{middle, Qt::Key_Right, Qt::NoModifier, {22, 0}},
+                                         PanRow{middle, Qt::Key_Left, Qt::NoModifier, {-22, 0}},
+                                         PanRow{middle, Qt::Key_Up, Qt::NoModifier, {0, -22}},
+                                         PanRow{middle, Qt::Key_Down, Qt::NoModifier, {0, 22}},
+                                         PanRow{middle, Qt::Key_Right, Qt::ShiftModifier, {110, 0}},
+                                         PanRow{middle, Qt::Key_Up, Qt::ShiftModifier, {0, -110}},
+                                         PanRow{small, Qt::Key_Down, Qt::KeypadModifier, {0, 40}},
+                                         PanRow{large, Qt::Key_Left, Qt::ShiftModifier, {-70, 0}},
+                                         PanRow{largest, Qt::Key_Right, Qt::NoModifier, {50, 0}},
+                                         PanRow{largest, Qt::Key_Down, Qt::ShiftModifier, {0, 250}},
+                                         PanRow{smallest, Qt::Key_Right, Qt::NoModifier, {250, 0}},
+                                         PanRow{
+                                             smallest, Qt::Key_Up, Qt::ShiftModifier, {0, -260}}));
 
 TEST_F(PlaneKeys, StopsAtTheDragsLimitsAndDrawsNothingThere) {
     clickPlane();
@@ -164,10 +164,9 @@ TEST_F(PlaneKeys, PlusAndMinusChooseTheNextSize) {
 // Towards the user the wheel is +, away from the user -, over the plane whatever has the
 // focus; a fine wheel's small turns add up to notches.
 TEST_F(PlaneKeys, TheWheelOverThePlaneDoesAsPlusAndMinus) {
-    const std::pair<int, int> turns[] = {{-120, large},   {-120, largest}, {-240, largest},
-                                         {120, large},    {240, small},    {60, small},
-                                         {60, smallest},  {-60, smallest}, {-30, smallest},
-                                         {-30, small}};
+    const std::pair<int, int> turns[] = {
+        {-120, large}, {-120, largest}, {-240, largest}, {120, large},    {240, small},
+        {60, small},   {60, smallest},  {-60, smallest}, {-30, smallest}, {-30, small}};
     for (auto [delta, size] : turns) {
         SCOPED_TRACE(delta);
         turnWheel(delta);
@@ -199,8 +198,8 @@ TEST_P(PlaneFocusAt, IsFramedOutsideThePicture) {
     QTest::mouseClick(lesson.picture1, Qt::LeftButton, {}, QPoint(300, 300));
     ASSERT_EQ(QApplication::focusWidget(), lesson.picture1);
     const QImage focused = renderAt(lesson.window, ratio);
-    const Color frame = fromQRgb(
-        LessonStyle::focusFrameColor({toQColor(darkGreen), toQColor(0xC0FFFF)}).rgb());
+    const Color frame =
+        fromQRgb(LessonStyle::focusFrameColor({toQColor(darkGreen), toQColor(0xC0FFFF)}).rgb());
     // The plane lies at (16, 32), 600 × 599; the frame's two pixels around it, of which at a
     // fractional ratio the plane's last device pixel may take a part.
     std::vector<std::pair<int, int>> ring{{14, 300}, {617, 200}, {300, 30}, {300, 632}};

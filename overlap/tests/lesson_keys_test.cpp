@@ -36,7 +36,8 @@ struct ButtonClicks {
                                     {"jidou", &c.jidou},
                                     {"tomeru", &c.tomeru},
                                     {"syokigamen", &c.syokigamen}})
-            spies.emplace_back(name, std::make_unique<QSignalSpy>(button, &QAbstractButton::clicked));
+            spies.emplace_back(name,
+                               std::make_unique<QSignalSpy>(button, &QAbstractButton::clicked));
     }
     /// The names of the buttons clicked since the counts were last taken.
     std::string taken() {
@@ -173,8 +174,8 @@ TEST_P(LessonShell, EscapeLeavesFullScreenOnlyWhenNoRunIsUnderWay) {
     };
     driver.c.jidou.click();
     EXPECT_TRUE(fullDuringRun);
-    EXPECT_EQ(driver.lesson().movingX(), driver.scenario().startPosition() +
-                                             driver.scenario().stepSize())
+    EXPECT_EQ(driver.lesson().movingX(),
+              driver.scenario().startPosition() + driver.scenario().stepSize())
         << "stopped after the first step";
     pressKey(Qt::Key_Escape);
     EXPECT_FALSE(fullScreen());

@@ -79,8 +79,16 @@ TEST_P(FocusRingAt, FramesThePictureWhileItHasTheFocusOnly) {
     EXPECT_TRUE(ring.shown());
     const QImage focused = renderAt(window, ratio);
     const Color frame = black;
-    for (auto [x, y] : {std::pair{18, 60}, {19, 60}, {120, 60}, {121, 60}, {60, 28}, {60, 29},
-                        {60, 110}, {60, 111}, {18, 28}, {121, 111}})
+    for (auto [x, y] : {std::pair{18, 60},
+                        {19, 60},
+                        {120, 60},
+                        {121, 60},
+                        {60, 28},
+                        {60, 29},
+                        {60, 110},
+                        {60, 111},
+                        {18, 28},
+                        {121, 111}})
         EXPECT_EQ(ShownColor{colorAtLogical(focused, x, y)}, ShownColor{frame}) << x << "," << y;
     for (auto [x, y] : {std::pair{17, 60}, {122, 60}, {60, 27}, {60, 112}})
         EXPECT_EQ(ShownColor{colorAtLogical(focused, x, y)}, ShownColor{green}) << x << "," << y;

@@ -47,7 +47,9 @@ protected:
     FormWindow window{QStringLiteral("keys"), 0x008000};
     TextBox edit{window, QRect(10, 10, 100, 24)};
     TextBox readOnly{window, QRect(10, 40, 100, 24), QStringLiteral("0.0")};
-    ComboBox combo{window, QRect(10, 70, 60, 24), {QStringLiteral("10"), QStringLiteral("20")},
+    ComboBox combo{window,
+                   QRect(10, 70, 60, 24),
+                   {QStringLiteral("10"), QStringLiteral("20")},
                    QStringLiteral("10")};
     OptionArray options;
     CheckBox check{window, QStringLiteral("方眼"), QRect(10, 180, 80, 20)};
@@ -93,20 +95,16 @@ TEST_P(FocusedControl, KeepsOnlyTheKeysItNeeds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, FocusedControl,
-    testing::Values(FocusRow{"edit", Qt::Key_Right, false}, FocusRow{"edit", Qt::Key_Home, false},
-                    FocusRow{"edit", Qt::Key_End, false}, FocusRow{"edit", Qt::Key_Space, false},
-                    FocusRow{"edit", Qt::Key_PageDown, true},
-                    FocusRow{"readOnly", Qt::Key_Home, false},
-                    FocusRow{"readOnly", Qt::Key_Space, true},
-                    FocusRow{"readOnly", Qt::Key_PageDown, true},
-                    FocusRow{"combo", Qt::Key_Right, false},
-                    FocusRow{"combo", Qt::Key_Space, false},
-                    FocusRow{"combo", Qt::Key_PageDown, true},
-                    FocusRow{"option", Qt::Key_Right, false},
-                    FocusRow{"option", Qt::Key_Home, true}, FocusRow{"option", Qt::Key_Space, true},
-                    FocusRow{"check", Qt::Key_Right, true}, FocusRow{"check", Qt::Key_Space, true},
-                    FocusRow{"button", Qt::Key_Right, true},
-                    FocusRow{"button", Qt::Key_PageDown, true}),
+    testing::Values(
+        FocusRow{"edit", Qt::Key_Right, false}, FocusRow{"edit", Qt::Key_Home, false},
+        FocusRow{"edit", Qt::Key_End, false}, FocusRow{"edit", Qt::Key_Space, false},
+        FocusRow{"edit", Qt::Key_PageDown, true}, FocusRow{"readOnly", Qt::Key_Home, false},
+        FocusRow{"readOnly", Qt::Key_Space, true}, FocusRow{"readOnly", Qt::Key_PageDown, true},
+        FocusRow{"combo", Qt::Key_Right, false}, FocusRow{"combo", Qt::Key_Space, false},
+        FocusRow{"combo", Qt::Key_PageDown, true}, FocusRow{"option", Qt::Key_Right, false},
+        FocusRow{"option", Qt::Key_Home, true}, FocusRow{"option", Qt::Key_Space, true},
+        FocusRow{"check", Qt::Key_Right, true}, FocusRow{"check", Qt::Key_Space, true},
+        FocusRow{"button", Qt::Key_Right, true}, FocusRow{"button", Qt::Key_PageDown, true}),
     [](const auto& info) {
         return std::string(info.param.focus) + "_" +
                QKeySequence(info.param.key).toString().toStdString();
@@ -149,7 +147,8 @@ TEST_F(KeysWindow, NothingActsWhileAnotherWindowIsActive) {
 TEST_F(KeysWindow, AKeyHeldDownActsAgainOnlyWhereItsBindingSaysSo) {
     int once = 0, again = 0;
     keys.map().bind(Qt::Key_F5, [&] { return ++once, true; });
-    keys.map().bind(Qt::Key_PageUp, [&] { return ++again, true; }, KeyMap::Repeat::again);
+    keys.map().bind(
+        Qt::Key_PageUp, [&] { return ++again, true; }, KeyMap::Repeat::again);
     other.setFocus();
     for (Qt::Key key : {Qt::Key_F5, Qt::Key_PageUp}) {
         pressKey(key);
@@ -190,13 +189,23 @@ TEST(KeyHelp, F1ShowsTheKeysAndF1OrEscapeHidesThem) {
     EXPECT_LE(std::abs(panel.geometry().center().x() - 320), 1);
     EXPECT_LE(std::abs(panel.geometry().center().y() - 240), 1);
     const QStringList texts = shownKeyHelp(window);
-    const QStringList expected{
-        "キー操作", "PageDown", "進む", "Home", "初期画面",
-        "Ctrl + = / Ctrl + -", "拡大・縮小", "Ctrl + 0", "元の大きさ",
-        "F11", "全画面（Esc で戻る）",
-        "Ctrl + C / Ctrl + Shift + C", "画像をコピー（Ctrl + C は入力欄の外で）",
-        "Ctrl + S", "画像を保存",
-        "F1", "このキーの一覧（F1 か Esc で閉じる）"};
+    const QStringList expected{"キー操作",
+                               "PageDown",
+                               "進む",
+                               "Home",
+                               "初期画面",
+                               "Ctrl + = / Ctrl + -",
+                               "拡大・縮小",
+                               "Ctrl + 0",
+                               "元の大きさ",
+                               "F11",
+                               "全画面（Esc で戻る）",
+                               "Ctrl + C / Ctrl + Shift + C",
+                               "画像をコピー（Ctrl + C は入力欄の外で）",
+                               "Ctrl + S",
+                               "画像を保存",
+                               "F1",
+                               "このキーの一覧（F1 か Esc で閉じる）"};
     EXPECT_EQ(texts, expected);
 
     pressKey(Qt::Key_F1);

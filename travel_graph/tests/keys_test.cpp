@@ -101,18 +101,19 @@ TEST_P(NextKey, PressesNextWhileTheRunWaitsForIt) {
     ASSERT_TRUE(pressed);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, NextKey,
-    testing::Values(NextKeyRow{"a2", Qt::Key_PageDown, true}, NextKeyRow{"a2", Qt::Key_Right, true},
-                    NextKeyRow{"a2", Qt::Key_Space, true}, NextKeyRow{"sen", Qt::Key_Space, true},
-                    NextKeyRow{"sen", Qt::Key_Right, true},
-                    NextKeyRow{"Combo1", Qt::Key_PageDown, true},
-                    NextKeyRow{"Combo1", Qt::Key_Right, false},
-                    NextKeyRow{"Combo1", Qt::Key_Space, false}),
-    [](const auto& info) {
-        return std::string(info.param.focus) + "_" +
-               QKeySequence(info.param.key).toString().toStdString();
-    });
+INSTANTIATE_TEST_SUITE_P(Keys, NextKey,
+                         testing::Values(NextKeyRow{"a2", Qt::Key_PageDown, true},
+                                         NextKeyRow{"a2", Qt::Key_Right, true},
+                                         NextKeyRow{"a2", Qt::Key_Space, true},
+                                         NextKeyRow{"sen", Qt::Key_Space, true},
+                                         NextKeyRow{"sen", Qt::Key_Right, true},
+                                         NextKeyRow{"Combo1", Qt::Key_PageDown, true},
+                                         NextKeyRow{"Combo1", Qt::Key_Right, false},
+                                         NextKeyRow{"Combo1", Qt::Key_Space, false}),
+                         [](const auto& info) {
+                             return std::string(info.param.focus) + "_" +
+                                    QKeySequence(info.param.key).toString().toStdString();
+                         });
 
 // With no run waiting, 次's keys press nothing, and Space is the focused control's own.
 TEST_F(TravelKeys, WithoutAWaitingRunSpaceIsTheFocusedControlsOwn) {
@@ -143,8 +144,8 @@ TEST_F(TravelKeys, HomeIsTheInitialScreen) {
 TEST_F(TravelKeys, F1ListsTheLessonsKeys) {
     pressKey(Qt::Key_F1);
     const QStringList texts = shownKeyHelp(window);
-    EXPECT_EQ(texts.mid(1, 4), (QStringList{"PageDown / → / スペース", "次（手動で次を待っている間）",
-                                            "Home", "初期画面"}));
+    EXPECT_EQ(texts.mid(1, 4), (QStringList{"PageDown / → / スペース",
+                                            "次（手動で次を待っている間）", "Home", "初期画面"}));
     EXPECT_TRUE(texts.contains(QStringLiteral("Ctrl + S")));
     pressKey(Qt::Key_F1);
     EXPECT_EQ(shownKeyHelp(window), QStringList{});
