@@ -54,12 +54,12 @@ std::unique_ptr<LessonKeys> graphKeys(QWidget& window, const GraphKeyControls& c
     }
 
     const auto stepSize = [buttons = controls.sizeButtons,
-                           chosen = controls.chosenSize](int direction) {
+                           chosen = controls.chosenSize](int steps) {
         const auto now = std::find(sizesInOrder.begin(), sizesInOrder.end(), chosen());
         if (now == sizesInOrder.end()) return;
-        const auto next = now - sizesInOrder.begin() + direction;
-        if (next < 0 || next >= int(sizesInOrder.size())) return;
-        buttons[std::size_t(sizesInOrder[std::size_t(next)])]->click();
+        const int from = int(now - sizesInOrder.begin());
+        const int to = std::clamp(from + steps, 0, int(sizesInOrder.size()) - 1);
+        if (to != from) buttons[std::size_t(sizesInOrder[std::size_t(to)])]->click();
     };
     const auto sizeKey = [onPlane, stepSize](int direction) {
         return [onPlane, stepSize, direction] {

@@ -11,7 +11,7 @@ constexpr int notch = 120;
 
 } // namespace
 
-PlaneWheel::PlaneWheel(QWidget& plane, std::function<void(int direction)> stepSize)
+PlaneWheel::PlaneWheel(QWidget& plane, std::function<void(int steps)> stepSize)
     : QObject(&plane), stepSize(std::move(stepSize)) {
     plane.installEventFilter(this);
 }
@@ -23,12 +23,11 @@ bool PlaneWheel::eventFilter(QObject* watched, QEvent* event) {
     if ((turned > 0 && delta < 0) || (turned < 0 && delta > 0)) turned = 0;
     turned += delta;
     event->accept();
-    while (turned >= notch || turned <= -notch) {
-        const int away = turned > 0 ? 1 : -1;
-        turned -= away * notch;
-        // Away from the user the plane shows fewer units, as a map does turned that way.
-        stepSize(-away);
-    }
+    const int notchesAway = turned / notch;
+    if (notchesAway == 0) return true;
+    turned -= notchesAway * notch;
+    // Away from the user the plane shows fewer units, as a map does turned that way.
+    stepSize(-notchesAway);
     return true;
 }
 

@@ -162,15 +162,18 @@ TEST_F(PlaneKeys, PlusAndMinusChooseTheNextSize) {
 }
 
 // Towards the user the wheel is +, away from the user -, over the plane whatever has the
-// focus; a fine wheel's small turns add up to notches.
+// focus; the notches of one turn draw once, and a fine wheel's small turns add up to notches.
 TEST_F(PlaneKeys, TheWheelOverThePlaneDoesAsPlusAndMinus) {
     const std::pair<int, int> turns[] = {
-        {-120, large}, {-120, largest}, {-240, largest}, {120, large},    {240, small},
-        {60, small},   {60, smallest},  {-60, smallest}, {-30, smallest}, {-30, small}};
+        {-120, large},  {-120, largest}, {-240, largest}, {120, large}, {240, small},   {60, small},
+        {60, smallest}, {-60, smallest}, {-30, smallest}, {-30, small}, {-480, largest}};
     for (auto [delta, size] : turns) {
         SCOPED_TRACE(delta);
+        const int before = drawings();
+        const bool changes = size != lesson.state().chosenSize;
         turnWheel(delta);
         EXPECT_EQ(lesson.state().chosenSize, size);
+        EXPECT_EQ(drawings(), before + (changes ? 1 : 0));
     }
     EXPECT_EQ(QApplication::focusWidget(), lesson.text1[0]);
 }
