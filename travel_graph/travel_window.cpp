@@ -12,6 +12,7 @@ TravelWindow::TravelWindow(double devicePixelRatio)
     buildPanel();
     track = std::make_unique<TravelScene>(*this);
     buildRightSide(devicePixelRatio);
+    accessibility = std::make_unique<TravelAccessibility>(*this, graphPanel->widget(), travel);
     connectHandlers();
     travel.load(gamen());
 }
@@ -115,6 +116,7 @@ void TravelWindow::showLesson() {
     track->show(shown);
     graphPanel->show(shown);
     tugihe->setEnabled(shown.tugiheEnabled);
+    accessibility->update();
 }
 
 } // namespace lessons::travel

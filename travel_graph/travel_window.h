@@ -4,6 +4,7 @@
 #include "form_window.h"
 #include "text_box_view.h"
 #include "text_inputs.h"
+#include "travel_accessibility.h"
 #include "travel_graph_panel.h"
 #include "travel_lesson.h"
 #include "travel_scene.h"
@@ -64,6 +65,8 @@ private:
     std::unique_ptr<TravelGraphPanel> graphPanel;
     ComboBox* Combo1 = nullptr;
     CommandButton* end = nullptr;
+
+    std::unique_ptr<TravelAccessibility> accessibility;
 };
 
 } // namespace lessons::travel
