@@ -1,11 +1,13 @@
 #pragma once
 
 #include "form_window.h"
+#include "graph_accessibility.h"
 #include "graph_lesson.h"
 
 #include <QString>
 #include <array>
 #include <map>
+#include <memory>
 
 namespace lessons {
 class CommandButton;
@@ -78,6 +80,7 @@ private:
     CommandButton* command6 = nullptr;
     CommandButton* command7 = nullptr;
     CommandButton* command1 = nullptr;
+    std::unique_ptr<GraphAccessibility> accessibility;
 };
 
 } // namespace lessons::graph_equation
