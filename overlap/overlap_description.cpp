@@ -2,6 +2,7 @@
 
 #include "numbers.h"
 #include "quantity_captions.h"
+#include "stretches.h"
 
 #include <algorithm>
 #include <map>
@@ -21,8 +22,6 @@ QString quantityCaption(int quantity) {
     return QString::fromUtf16(quantityCaptions[std::clamp(quantity, 0, 2)]);
 }
 
-using Stretch = std::pair<double, double>;
-
 // The segments of the curve on the graph now: each erased segment takes away the last drawn
 // one it was drawn over, from the later point back to the earlier.
 std::vector<GraphSegment> curveShown(const GraphPicture& picture) {
@@ -41,21 +40,14 @@ std::vector<GraphSegment> curveShown(const GraphPicture& picture) {
 }
 
 // The stretches of x that the segments cover, joined where they meet, from left to right.
-std::vector<Stretch> stretchesOf(const std::vector<GraphSegment>& segments, double xScale) {
-    std::vector<Stretch> stretches;
+std::vector<Stretch<double>> stretchesOf(const std::vector<GraphSegment>& segments,
+                                         double xScale) {
+    std::vector<Stretch<double>> stretches;
     for (const GraphSegment& s : segments) {
         const double a = (s.x1 - graphOriginX) / xScale, b = (s.x2 - graphOriginX) / xScale;
         stretches.emplace_back(std::min(a, b), std::max(a, b));
     }
-    std::sort(stretches.begin(), stretches.end());
-    std::vector<Stretch> joined;
-    for (const Stretch& s : stretches) {
-        if (!joined.empty() && s.first <= joined.back().second)
-            joined.back().second = std::max(joined.back().second, s.second);
-        else
-            joined.push_back(s);
-    }
-    return joined;
+    return joinedStretches(std::move(stretches));
 }
 
 } // namespace
@@ -77,7 +69,7 @@ QString graphDescription(const OverlapLesson& lesson) {
     const GraphScale& scale = lesson.scenario().graphScale();
     QString text = QStringLiteral("グラフ　ｙ：%1。横軸 χ %2、縦軸 ｙ (cm²)。")
                        .arg(quantityCaption(lesson.quantity()), scale.unit);
-    const std::vector<Stretch> stretches =
+    const std::vector<Stretch<double>> stretches =
         stretchesOf(curveShown(lesson.graphPicture()), scale.xScale);
     if (stretches.empty()) return text + QStringLiteral("線はまだ描かれていません。");
     QStringList parts;

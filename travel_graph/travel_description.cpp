@@ -1,7 +1,8 @@
 #include "travel_description.h"
 
+#include "stretches.h"
+
 #include <QStringList>
-#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -35,20 +36,12 @@ bool onLine(GraphPoint p, Placer place) {
 // The stretches of minutes that a vehicle's segments cover, from left to right: the segment
 // of minute t runs from minute t - 1, the first one is a dot at minute 0.
 QString minutesDrawn(const std::vector<GraphSegment>& segments, Placer place) {
-    std::vector<std::pair<int, int>> stretches;
+    std::vector<Stretch<int>> stretches;
     for (const GraphSegment& s : segments)
         if (onLine(s.from, place) && onLine(s.to, place))
             stretches.emplace_back(minuteAt(s.from), minuteAt(s.to));
-    std::sort(stretches.begin(), stretches.end());
-    std::vector<std::pair<int, int>> joined;
-    for (const auto& s : stretches) {
-        if (!joined.empty() && s.first <= joined.back().second)
-            joined.back().second = std::max(joined.back().second, s.second);
-        else
-            joined.push_back(s);
-    }
     QStringList parts;
-    for (const auto& [from, to] : joined)
+    for (const auto& [from, to] : joinedStretches(std::move(stretches)))
         parts << (from == to ? QStringLiteral("%1 分の点").arg(from)
                              : QStringLiteral("%1 分から %2 分まで").arg(from).arg(to));
     return parts.join(QStringLiteral("、"));

@@ -5,6 +5,8 @@
 
 namespace lessons::overlap {
 
+namespace {
+
 void tickGraphAndTable(WindowDriver& lesson) {
     lesson.click(lesson.c.check2);
     lesson.click(lesson.c.check3);
@@ -22,8 +24,6 @@ void tickGrid(WindowDriver& lesson) {
     lesson.click(lesson.c.check1);
 }
 
-namespace {
-
 QString quantity(int index) {
     return QString::fromUtf16(index == 0   ? u"重なってできる図形の面積(赤)"
                               : index == 1 ? u"重なっていない図形の面積(青)"
@@ -31,6 +31,51 @@ QString quantity(int index) {
 }
 
 } // namespace
+
+// The lessons build their texts while the test programs start, so nothing here is a global.
+HeardLesson heardLesson(const HeardTexts& t) {
+    const QString red = QStringLiteral("重なってできる図形の面積(赤)");
+    const QString yellow = QStringLiteral("重なっていない図形の面積(黄)");
+    const QString noCurve = QStringLiteral("線はまだ描かれていません。");
+    const QString columnsToFive = QStringLiteral(
+        "χ = 0 で ｙ = 0、χ = 1 で ｙ = .5、χ = 2 で ｙ = 2、χ = 3 で ｙ = 4.5、χ = 4 で ｙ = 8、"
+        "χ = 5 で ｙ = 12.5");
+    auto board = [&](const char* x, const QStringList& areas) {
+        return QStringLiteral("χ = %1 %2。重なっている部分(赤) %3 cm²、%4の重なっていない部分(青) "
+                              "%5 cm²、%6の重なっていない部分(黄) %7 cm²。")
+            .arg(QString::fromLatin1(x), t.unit, areas.value(0), t.movingFigure, areas.value(1),
+                 t.fixedFigure, areas.value(2));
+    };
+    auto graph = [&](const QString& caption, const QString& curve) {
+        return QStringLiteral("グラフ　ｙ：%1。横軸 χ %2、縦軸 ｙ (cm²)。%3")
+            .arg(caption, t.axisUnit, curve);
+    };
+    auto table = [](const QString& caption, const QString& columns) {
+        return QStringLiteral("表　ｙ：%1。%2").arg(caption, columns);
+    };
+    const QString start = board("0.0", t.areasAtStart);
+    const QString restColumn = QStringLiteral("χ = 0 で ｙ = %1。").arg(t.stationaryRestAtStart);
+    return {t.name,
+            t.scenario,
+            t.sentence,
+            t.unit,
+            {
+                {"start", nullptr, start, graph(red, noCurve),
+                 table(red, QStringLiteral("値はまだ書かれていません。"))},
+                {"graph and table ticked", tickGraphAndTable, start, graph(red, noCurve),
+                 table(red, QStringLiteral("χ = 0 で ｙ = 0。"))},
+                {"12 steps forward", forwardTwelve, board("6.0", t.areasAtSix),
+                 graph(red, QStringLiteral("線は χ = 0 から 6 まで。")),
+                 table(red, columnsToFive + QStringLiteral("、χ = 6 で ｙ = 18。"))},
+                {"a step back", backOne, board("5.5", t.areasAtFiveAndAHalf),
+                 graph(red, QStringLiteral("線は χ = 0 から 5.5 まで。")),
+                 table(red, columnsToFive + QStringLiteral("。"))},
+                {"the stationary figure's rest chosen", chooseTheStationaryRest, start,
+                 graph(yellow, noCurve), table(yellow, restColumn)},
+                {"grid ticked", tickGrid, start + QStringLiteral("１cm の方眼つき。"),
+                 graph(yellow, noCurve), table(yellow, restColumn)},
+            }};
+}
 
 TEST_P(HeardLessonTest, EveryControlHasItsNameAndTheLabelsBesideIt) {
     const HeardLesson& heard = *GetParam();

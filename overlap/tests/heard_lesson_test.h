@@ -6,6 +6,7 @@
 #include "overlap_scenario.h"
 
 #include <QString>
+#include <QStringList>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
@@ -31,17 +32,25 @@ struct HeardLesson {
     std::vector<HeardStep> steps;
 };
 
+/// What differs between the lessons in what they tell.
+struct HeardTexts {
+    const char* name;
+    std::unique_ptr<OverlapScenario> (*scenario)();
+    QString sentence, unit, movingFigure, fixedFigure, axisUnit;
+    /// The three areas, overlap first, at x = 0, 6 and 5.5.
+    QStringList areasAtStart, areasAtSix, areasAtFiveAndAHalf;
+    /// The stationary figure's area outside the other at the start.
+    QString stationaryRestAtStart;
+};
+
+/// The start, then: the graph and the table ticked, 12 steps forward, a step back, the
+/// stationary figure's rest chosen, the grid ticked.
+HeardLesson heardLesson(const HeardTexts& texts);
+
 inline void PrintTo(const HeardLesson* lesson, std::ostream* out) {
     *out << lesson->name;
 }
 
 class HeardLessonTest : public testing::TestWithParam<const HeardLesson*> {};
-
-/// The actions the lessons' steps take.
-void tickGraphAndTable(WindowDriver& lesson);
-void forwardTwelve(WindowDriver& lesson);
-void backOne(WindowDriver& lesson);
-void chooseTheStationaryRest(WindowDriver& lesson);
-void tickGrid(WindowDriver& lesson);
 
 } // namespace lessons::overlap

@@ -7,49 +7,19 @@ using namespace lessons::overlap;
 
 namespace {
 
-QString board(const char* x, const char* overlap, const char* moving, const char* fixed) {
-    return QStringLiteral("χ = %1 秒後。重なっている部分(赤) %2 cm²、台形の重なっていない部分(青) "
-                          "%3 cm²、長方形ＡＢＣＤの重なっていない部分(黄) %4 cm²。")
-        .arg(x, overlap, moving, fixed);
-}
-
-QString graph(const QString& caption, const QString& curve) {
-    return QStringLiteral("グラフ　ｙ：%1。横軸 χ (秒)、縦軸 ｙ (cm²)。%2").arg(caption, curve);
-}
-
-QString table(const QString& caption, const QString& columns) {
-    return QStringLiteral("表　ｙ：%1。%2").arg(caption, columns);
-}
-
-constexpr const char* red = "重なってできる図形の面積(赤)";
-constexpr const char* yellow = "重なっていない図形の面積(黄)";
-constexpr const char* noCurve = "線はまだ描かれていません。";
-constexpr const char* columnsToFive =
-    "χ = 0 で ｙ = 0、χ = 1 で ｙ = .5、χ = 2 で ｙ = 2、χ = 3 で ｙ = 4.5、χ = 4 で ｙ = 8、"
-    "χ = 5 で ｙ = 12.5";
-
-const QString start = board("0.0", "0", "30", "48");
-
-const HeardLesson heard{
-    "slide",
-    [] { return std::unique_ptr<OverlapScenario>(std::make_unique<TrapezoidScenario>()); },
-    QStringLiteral("秒速１cmで移動してχ"),
-    QStringLiteral("秒後"),
-    {
-        {"start", nullptr, start, graph(red, noCurve), table(red, "値はまだ書かれていません。")},
-        {"graph and table ticked", tickGraphAndTable, start, graph(red, noCurve),
-         table(red, "χ = 0 で ｙ = 0。")},
-        {"12 steps forward", forwardTwelve, board("6.0", "18", "12", "30"),
-         graph(red, "線は χ = 0 から 6 まで。"),
-         table(red, QStringLiteral("%1、χ = 6 で ｙ = 18。").arg(QString::fromUtf8(columnsToFive)))},
-        {"a step back", backOne, board("5.5", "15.125", "14.875", "32.875"),
-         graph(red, "線は χ = 0 から 5.5 まで。"),
-         table(red, QStringLiteral("%1。").arg(QString::fromUtf8(columnsToFive)))},
-        {"the stationary figure's rest chosen", chooseTheStationaryRest, start,
-         graph(yellow, noCurve), table(yellow, "χ = 0 で ｙ = 48。")},
-        {"grid ticked", tickGrid, start + QStringLiteral("１cm の方眼つき。"), graph(yellow, noCurve),
-         table(yellow, "χ = 0 で ｙ = 48。")},
-    }};
+const HeardLesson heard = heardLesson({
+    .name = "slide",
+    .scenario = [] { return std::unique_ptr<OverlapScenario>(std::make_unique<TrapezoidScenario>()); },
+    .sentence = QStringLiteral("秒速１cmで移動してχ"),
+    .unit = QStringLiteral("秒後"),
+    .movingFigure = QStringLiteral("台形"),
+    .fixedFigure = QStringLiteral("長方形ＡＢＣＤ"),
+    .axisUnit = QStringLiteral("(秒)"),
+    .areasAtStart = {"0", "30", "48"},
+    .areasAtSix = {"18", "12", "30"},
+    .areasAtFiveAndAHalf = {"15.125", "14.875", "32.875"},
+    .stationaryRestAtStart = QStringLiteral("48"),
+});
 
 } // namespace
 
