@@ -39,11 +39,12 @@ QString lineEquation(double a, double b) {
 
 QString planeDescription(const GraphState& s) {
     const double p = s.pixelsPerUnit;
-    QString text = QStringLiteral("座標平面、大きさ %1。見えている範囲 χ = %2 から %3、ｙ = %4 から %5。")
-                       .arg(QString::fromUtf16(sizeCaptions[std::size_t(
-                                std::clamp(s.chosenSize, 0, int(sizeCaptions.size()) - 1))]),
-                            edge(-s.originX / p), edge((planeWidth - s.originX) / p),
-                            edge((s.originY - planeHeight) / p), edge(s.originY / p));
+    QString text =
+        QStringLiteral("座標平面、大きさ %1。見えている範囲 χ = %2 から %3、ｙ = %4 から %5。")
+            .arg(QString::fromUtf16(sizeCaptions[std::size_t(
+                     std::clamp(s.chosenSize, 0, int(sizeCaptions.size()) - 1))]),
+                 edge(-s.originX / p), edge((planeWidth - s.originX) / p),
+                 edge((s.originY - planeHeight) / p), edge(s.originY / p));
     QStringList graphs;
     if (s.parabolaOnPlane == 1) graphs << QStringLiteral("ｙ＝χ²");
     if (s.panelDrawnLast == Panel::twoGraphs)

@@ -40,8 +40,7 @@ std::vector<GraphSegment> curveShown(const GraphPicture& picture) {
 }
 
 // The stretches of x that the segments cover, joined where they meet, from left to right.
-std::vector<Stretch<double>> stretchesOf(const std::vector<GraphSegment>& segments,
-                                         double xScale) {
+std::vector<Stretch<double>> stretchesOf(const std::vector<GraphSegment>& segments, double xScale) {
     std::vector<Stretch<double>> stretches;
     for (const GraphSegment& s : segments) {
         const double a = (s.x1 - graphOriginX) / xScale, b = (s.x2 - graphOriginX) / xScale;
@@ -57,10 +56,11 @@ QString boardDescription(const OverlapLesson& lesson) {
     const WindowLayout& layout = scenario.layout();
     const double x = lesson.shownX();
     auto area = [&](int quantity) { return shown(scenario.area(quantity, x).y); };
-    QString text = QStringLiteral("χ = %1 %2。重なっている部分(赤) %3 cm²、%4の重なっていない部分(青) "
-                                  "%5 cm²、%6の重なっていない部分(黄) %7 cm²。")
-                       .arg(lesson.text1().trimmed(), layout.label2.text, area(0),
-                            layout.movingFigure, area(1), layout.fixedFigure, area(2));
+    QString text =
+        QStringLiteral("χ = %1 %2。重なっている部分(赤) %3 cm²、%4の重なっていない部分(青) "
+                       "%5 cm²、%6の重なっていない部分(黄) %7 cm²。")
+            .arg(lesson.text1().trimmed(), layout.label2.text, area(0), layout.movingFigure,
+                 area(1), layout.fixedFigure, area(2));
     if (lesson.gridShown()) text += QStringLiteral("１cm の方眼つき。");
     return text;
 }

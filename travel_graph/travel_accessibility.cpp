@@ -38,8 +38,12 @@ TravelAccessibility::TravelAccessibility(QWidget& window, QWidget& gamen,
     nameControl(*scene, QStringLiteral("電車と自転車"));
     nameControl(gamen, QStringLiteral("グラフ"));
     // The run buttons of both group boxes have the same captions; the group tells them apart.
-    for (auto [run, group] : {std::pair{"a1", u"自動"}, {"b1", u"自動"}, {"ab1", u"自動"},
-                              {"a2", u"手動"}, {"b2", u"手動"}, {"ab2", u"手動"}})
+    for (auto [run, group] : {std::pair{"a1", u"自動"},
+                              {"b1", u"自動"},
+                              {"ab1", u"自動"},
+                              {"a2", u"手動"},
+                              {"b2", u"手動"},
+                              {"ab2", u"手動"}})
         if (QWidget* button = namedChild(window, QString::fromLatin1(run)))
             button->setAccessibleDescription(QString::fromUtf16(group));
     // The check boxes have no captions: the labels beside them name them, without the spacing

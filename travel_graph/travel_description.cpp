@@ -51,15 +51,16 @@ QString minutesDrawn(const std::vector<GraphSegment>& segments, Placer place) {
 
 QString sceneDescription(const TravelLesson& lesson) {
     const TravelShown& shown = lesson.shown();
-    return QStringLiteral("電車が発車してから %1 分。電車は Ｐ駅から %2 m、自転車は Ｐ駅から %3 m。")
+    return QStringLiteral(
+               "電車が発車してから %1 分。電車は Ｐ駅から %2 m、自転車は Ｐ駅から %3 m。")
         .arg(shown.minutes.text.trimmed(), distanceOf(shown.train.markerTop, trainPlacement),
              distanceOf(shown.bicycle.markerTop, bicyclePlacement));
 }
 
 QString graphDescription(const TravelLesson& lesson) {
-    QString text = QStringLiteral(
-        "位置と時間のグラフ。横軸 電車が発車してからの時間 0 から 60 分、縦軸 Ｐ駅からの距離 0 から "
-        "1200 m。");
+    QString text = QStringLiteral("位置と時間のグラフ。横軸 電車が発車してからの時間 0 から 60 "
+                                  "分、縦軸 Ｐ駅からの距離 0 から "
+                                  "1200 m。");
     QStringList lines;
     for (auto [vehicle, place] : {std::pair{QStringLiteral("電車"), &trainPlacement},
                                   std::pair{QStringLiteral("自転車"), &bicyclePlacement}}) {

@@ -53,14 +53,16 @@ TEST(GraphHeard, ThePlaneTellsItsGraphsAndCrossings) {
     EXPECT_EQ(heard(lesson.picture1),
               plane("中", startView, "グラフ ｙ＝χ²、直線 ｙ＝1χ+2。交点 （ 2, 4)、（-1, 1)。"));
     lesson.click(lesson.command3[4]);
-    EXPECT_EQ(heard(lesson.picture1),
-              plane("最大", largestView, "グラフ ｙ＝χ²、直線 ｙ＝1χ+2。交点 （ 2, 4)、（-1, 1)。"));
+    EXPECT_EQ(
+        heard(lesson.picture1),
+        plane("最大", largestView, "グラフ ｙ＝χ²、直線 ｙ＝1χ+2。交点 （ 2, 4)、（-1, 1)。"));
     lesson.click(lesson.command2);
     EXPECT_EQ(heard(lesson.picture1), plane("最大", largestView, noGraphs)) << "the reset";
     lesson.drawEquation(QStringLiteral("2"), QStringLiteral("-3"));
-    EXPECT_EQ(heard(lesson.picture1),
-              plane("最大", largestView,
-                    "グラフ ｙ＝χ²、２次方程式 χ²+2χ-3=0 の直線 ｙ＝-2χ+3。交点 （ 1, 1)、（-3, 9)。"));
+    EXPECT_EQ(
+        heard(lesson.picture1),
+        plane("最大", largestView,
+              "グラフ ｙ＝χ²、２次方程式 χ²+2χ-3=0 の直線 ｙ＝-2χ+3。交点 （ 1, 1)、（-3, 9)。"));
     lesson.drawLine(QStringLiteral("2"), QStringLiteral("-1"));
     EXPECT_EQ(heard(lesson.picture1),
               plane("最大", largestView, "グラフ ｙ＝χ²、直線 ｙ＝2χ-1。交点 （ 1, 1)。"));

@@ -105,7 +105,8 @@ TEST_P(HeardLessonTest, EveryControlHasItsNameAndTheLabelsBesideIt) {
     }
     EXPECT_EQ(accessibleMismatches(lesson.window, controls), "");
     EXPECT_EQ(namelessControls(lesson.window), "");
-    EXPECT_EQ(accessibleText(lesson.window, QAccessible::Description), QStringLiteral("関数の利用"));
+    EXPECT_EQ(accessibleText(lesson.window, QAccessible::Description),
+              QStringLiteral("関数の利用"));
 }
 
 TEST_P(HeardLessonTest, PicturesTellWhatTheyShowAfterEachStep) {

@@ -9,7 +9,8 @@ namespace {
 
 const HeardLesson heard = heardLesson({
     .name = "gap",
-    .scenario = [] { return std::unique_ptr<OverlapScenario>(std::make_unique<TriangleScenario>()); },
+    .scenario =
+        [] { return std::unique_ptr<OverlapScenario>(std::make_unique<TriangleScenario>()); },
     .sentence = QStringLiteral("点ＢとＧとの距離χ"),
     .unit = QStringLiteral("cm"),
     .movingFigure = QStringLiteral("三角形ＥＦＧ"),

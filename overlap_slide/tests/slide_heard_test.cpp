@@ -9,7 +9,8 @@ namespace {
 
 const HeardLesson heard = heardLesson({
     .name = "slide",
-    .scenario = [] { return std::unique_ptr<OverlapScenario>(std::make_unique<TrapezoidScenario>()); },
+    .scenario =
+        [] { return std::unique_ptr<OverlapScenario>(std::make_unique<TrapezoidScenario>()); },
     .sentence = QStringLiteral("秒速１cmで移動してχ"),
     .unit = QStringLiteral("秒後"),
     .movingFigure = QStringLiteral("台形"),

@@ -30,8 +30,8 @@ std::string accessibleMismatches(QWidget& window, const std::vector<AccessibleCo
         const QString name = accessibleText(*widget, QAccessible::Name);
         const QString description = accessibleText(*widget, QAccessible::Description);
         if (name != c.name)
-            found += c.objectName.toStdString() + " is named '" + name.toStdString() +
-                     "', not '" + c.name.toStdString() + "'\n";
+            found += c.objectName.toStdString() + " is named '" + name.toStdString() + "', not '" +
+                     c.name.toStdString() + "'\n";
         if (description != c.description)
             found += c.objectName.toStdString() + " is described '" + description.toStdString() +
                      "', not '" + c.description.toStdString() + "'\n";

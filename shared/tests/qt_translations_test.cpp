@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 
 using namespace lessons;
 
@@ -18,11 +19,11 @@ bool qtJapaneseInstalled() {
     return QFileInfo::exists(QDir(qtTranslationsDirectory()).filePath("qtbase_ja.qm"));
 }
 
-#define SKIP_WITHOUT_QT_JAPANESE()                                                                 \
-    if (!qtJapaneseInstalled())                                                                    \
-    GTEST_SKIP() << "Qt's Japanese translations (qtbase_ja.qm, Debian package "                   \
-                    "qt6-translations-l10n) are not installed in "                                 \
-                 << qtTranslationsDirectory().toStdString()
+std::string notInstalled() {
+    return "Qt's Japanese translations (qtbase_ja.qm, Debian package qt6-translations-l10n) "
+           "are not installed in " +
+           qtTranslationsDirectory().toStdString();
+}
 
 TEST(QtTranslations, AbsentFileGivesNoTranslator) {
     EXPECT_EQ(qtJapaneseTranslator(QStringLiteral("/nonexistent/translations")), nullptr);
@@ -32,7 +33,7 @@ TEST(QtTranslations, AbsentFileGivesNoTranslator) {
 }
 
 TEST(QtTranslations, TranslatorOfQtsDirectorySpeaksJapanese) {
-    SKIP_WITHOUT_QT_JAPANESE();
+    if (!qtJapaneseInstalled()) GTEST_SKIP() << notInstalled();
     const std::unique_ptr<QTranslator> translator = qtJapaneseTranslator(qtTranslationsDirectory());
     ASSERT_NE(translator, nullptr);
     EXPECT_EQ(translator->translate("QLineEdit", "&Copy"), QStringLiteral("コピー(&C)"));
@@ -40,20 +41,22 @@ TEST(QtTranslations, TranslatorOfQtsDirectorySpeaksJapanese) {
 
 // The test program's application is a LessonApplication, as every lesson's is.
 TEST(QtTranslations, TheApplicationTranslatesQtsTexts) {
-    SKIP_WITHOUT_QT_JAPANESE();
+    if (!qtJapaneseInstalled()) GTEST_SKIP() << notInstalled();
     const struct {
         const char* english;
         const char16_t* japanese;
-    } texts[] = {{"&Undo", u"元に戻す(&U)"}, {"&Redo", u"やり直す(&R)"}, {"Cu&t", u"切り取り(&T)"},
-                 {"&Copy", u"コピー(&C)"},   {"&Paste", u"貼り付け(&P)"}, {"Delete", u"削除"},
+    } texts[] = {{"&Undo", u"元に戻す(&U)"},     {"&Redo", u"やり直す(&R)"},
+                 {"Cu&t", u"切り取り(&T)"},      {"&Copy", u"コピー(&C)"},
+                 {"&Paste", u"貼り付け(&P)"},    {"Delete", u"削除"},
                  {"Select All", u"すべてを選択"}};
     for (const auto& t : texts)
-        EXPECT_EQ(QCoreApplication::translate("QLineEdit", t.english), QString::fromUtf16(t.japanese))
+        EXPECT_EQ(QCoreApplication::translate("QLineEdit", t.english),
+                  QString::fromUtf16(t.japanese))
             << t.english;
 }
 
 TEST(QtTranslations, TextBoxContextMenuIsJapanese) {
-    SKIP_WITHOUT_QT_JAPANESE();
+    if (!qtJapaneseInstalled()) GTEST_SKIP() << notInstalled();
     QLineEdit edit;
     const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
     QStringList texts;

@@ -12,7 +12,8 @@ using namespace lessons::travel;
 namespace {
 
 QString scene(const char* minute, const char* train, const char* bicycle) {
-    return QStringLiteral("電車が発車してから %1 分。電車は Ｐ駅から %2 m、自転車は Ｐ駅から %3 m。")
+    return QStringLiteral(
+               "電車が発車してから %1 分。電車は Ｐ駅から %2 m、自転車は Ｐ駅から %3 m。")
         .arg(minute, train, bicycle);
 }
 
@@ -25,7 +26,8 @@ QString graph(const QString& lines) {
 const QString noLines = QStringLiteral("線はまだ描かれていません。");
 
 QString bothDrawn(int minute) {
-    return QStringLiteral("電車の線 0 分から %1 分まで、自転車の線 0 分から %1 分まで。").arg(minute);
+    return QStringLiteral("電車の線 0 分から %1 分まで、自転車の線 0 分から %1 分まで。")
+        .arg(minute);
 }
 
 class Heard : public TravelTest {
@@ -77,7 +79,8 @@ TEST_F(Heard, AManualRunIsToldMinuteByMinute) {
     clock.duringPump = [&](int) {
         if (!nextEnabled()) return;
         heard[minutesShown()] = {sceneHeard(), graphHeard()};
-        sceneChanges[minutesShown()] = reader.heard(*control("scene"), QAccessible::DescriptionChanged);
+        sceneChanges[minutesShown()] =
+            reader.heard(*control("scene"), QAccessible::DescriptionChanged);
         reader.forget();
         click("tugihe");
     };
