@@ -47,6 +47,7 @@ GraphWindow::GraphWindow(double devicePixelRatio)
     // The frame's top-left corner at the screen's, so the client area follows the frame.
     move(0, 0);
     createControls(devicePixelRatio);
+    accessibility = std::make_unique<GraphAccessibility>(*this, *picture1, graphLesson);
     connectHandlers();
     setKeyboardOrder();
     connectKeys();
@@ -211,6 +212,7 @@ void GraphWindow::showLesson() {
         line1->setEnds(l.x1, l.y1, l.x2, l.y2);
     if (label5[0]->left() != s.axisNames.yNameLeft) label5[0]->setLeft(s.axisNames.yNameLeft);
     if (label5[1]->top() != s.axisNames.xNameTop) label5[1]->setTop(s.axisNames.xNameTop);
+    accessibility->update();
 }
 
 void GraphWindow::command1Click() {

@@ -2,6 +2,7 @@
 
 #include "focus_ring.h"
 #include "form_window.h"
+#include "graph_accessibility.h"
 #include "graph_lesson.h"
 #include "lesson_keys.h"
 
@@ -84,6 +85,7 @@ private:
     CommandButton* command1 = nullptr;
     std::unique_ptr<LessonKeys> keys;
     std::unique_ptr<FocusRing> planeFocus;
+    std::unique_ptr<GraphAccessibility> accessibility;
 };
 
 } // namespace lessons::graph_equation

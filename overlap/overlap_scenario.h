@@ -26,6 +26,9 @@ struct WindowLayout {
     int boardWidth = 0;             // pixels
     double line1[4] = {0, 0, 0, 0}; // line ℓ, board pixels: x1, y1, x2, y2
     double image1Left = 0, image1Top = 0;
+    // The figures' names, as a description of the board tells them.
+    QString movingFigure;
+    QString fixedFigure;
 };
 
 /// Where a label stands, in the pixels of the surface that holds it, and the colour of its text.

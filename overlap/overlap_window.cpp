@@ -4,6 +4,7 @@
 #include "overlap_board_drawing.h"
 #include "overlap_keys.h"
 #include "program.h"
+#include "quantity_captions.h"
 #include "script_l.h"
 
 namespace lessons::overlap {
@@ -77,9 +78,9 @@ struct QuantityOption {
     Color fore;
 };
 constexpr QuantityOption quantityOptions[3] = {
-    {u"重なってできる図形の面積(赤)", 0x0000FF, white},
-    {u"重なっていない図形の面積(青)", 0xFFFF00, black},
-    {u"重なっていない図形の面積(黄)", 0x00FFFF, black},
+    {quantityCaptions[0], 0x0000FF, white},
+    {quantityCaptions[1], 0xFFFF00, black},
+    {quantityCaptions[2], 0x00FFFF, black},
 };
 
 } // namespace
@@ -88,6 +89,7 @@ OverlapWindow::OverlapWindow(std::unique_ptr<OverlapScenario> scenario, double d
     : FormWindow(QString::fromUtf16(u"４.関数 (by Vossel)"), olive), model(std::move(scenario)) {
     setOuterSizeTwips(15030, 10365);
     createControls(devicePixelRatio);
+    accessibility = std::make_unique<OverlapAccessibility>(*this, *kokuban, *gamen, *hyo, model);
     connectControls();
     keys = overlapKeys(*this, {*susumu, *modoru, *jidou, *tomeru, *syokigamen});
     showLesson();
@@ -263,6 +265,7 @@ void OverlapWindow::showLesson() {
     syokigamen->setEnabled(enabled.syokigamen);
     jidou->setEnabled(enabled.jidou);
     tomeru->setEnabled(enabled.tomeru);
+    accessibility->update();
 }
 
 void OverlapWindow::load() {

@@ -3,6 +3,7 @@
 #include "buttons.h"
 #include "form_window.h"
 #include "lesson_keys.h"
+#include "overlap_accessibility.h"
 #include "overlap_lesson.h"
 #include "picture_box.h"
 #include "text_inputs.h"
@@ -69,6 +70,7 @@ private:
 
     OverlapLesson model;
     int text1WritesShown = 0;
+    std::unique_ptr<OverlapAccessibility> accessibility;
 
     CommandButton* syokigamen = nullptr;
     TextBox* text1 = nullptr;

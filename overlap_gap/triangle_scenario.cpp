@@ -29,6 +29,8 @@ TriangleScenario::TriangleScenario() {
     windowLayout.line1[3] = 250;
     windowLayout.image1Left = 8;
     windowLayout.image1Top = 250;
+    windowLayout.movingFigure = QString::fromUtf16(u"三角形ＥＦＧ");
+    windowLayout.fixedFigure = QString::fromUtf16(u"正方形ＡＢＣＤ");
     scale = {20, 10, 19, 15, 20, 6, 40, QStringLiteral("(cm)"), 3, 100};
 }
 

@@ -29,6 +29,8 @@ TrapezoidScenario::TrapezoidScenario() {
     windowLayout.line1[3] = 220;
     windowLayout.image1Left = 16;
     windowLayout.image1Top = 224;
+    windowLayout.movingFigure = QString::fromUtf16(u"台形");
+    windowLayout.fixedFigure = QString::fromUtf16(u"長方形ＡＢＣＤ");
     scale = {15, 7.5, 25, 20, 15, 8, 30, QString::fromUtf16(u"(秒)"), 4, 75};
 }
 

@@ -3,6 +3,7 @@
 #include "event_clock.h"
 #include "lesson_font.h"
 #include "lesson_style.h"
+#include "qt_translations.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -39,6 +40,7 @@ LessonApplication::LessonApplication(int& argc, char** argv)
     installFontSubstitutes();
     setStyle(new LessonStyle);
     setFont(defaultLessonFont());
+    installQtJapanese(*this);
 }
 
 } // namespace lessons

@@ -13,6 +13,7 @@ TravelWindow::TravelWindow(double devicePixelRatio)
     buildPanel();
     track = std::make_unique<TravelScene>(*this);
     buildRightSide(devicePixelRatio);
+    accessibility = std::make_unique<TravelAccessibility>(*this, graphPanel->widget(), travel);
     connectHandlers();
     keys = travelKeys(*this, *tugihe, *syoki);
     travel.load(gamen());
@@ -118,6 +119,7 @@ void TravelWindow::showLesson() {
     graphPanel->show(shown);
     // 次 pressed from the keyboard disables itself; the next Space must find it again.
     tugiheFocus.setEnabled(*tugihe, shown.tugiheEnabled);
+    accessibility->update();
 }
 
 } // namespace lessons::travel

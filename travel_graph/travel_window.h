@@ -6,6 +6,7 @@
 #include "lesson_keys.h"
 #include "text_box_view.h"
 #include "text_inputs.h"
+#include "travel_accessibility.h"
 #include "travel_graph_panel.h"
 #include "travel_lesson.h"
 #include "travel_scene.h"
@@ -69,6 +70,7 @@ private:
 
     FocusParking tugiheFocus;
     std::unique_ptr<LessonKeys> keys;
+    std::unique_ptr<TravelAccessibility> accessibility;
 };
 
 } // namespace lessons::travel
