@@ -5,7 +5,9 @@
 #include "numbers.h"
 #include "picture_box.h"
 #include "plane_drawing.h"
+#include "plane_picture.h"
 #include "program.h"
+#include "view_keys.h"
 #include "text_inputs.h"
 
 namespace lessons::graph_equation {
@@ -48,8 +50,19 @@ GraphWindow::GraphWindow(double devicePixelRatio)
     createControls(devicePixelRatio);
     connectHandlers();
     setKeyboardOrder();
+    addViewKeys(*this);
     text1[0]->setFocus();
     graphLesson.changed = [this] { showLesson(); };
+    picture1->drawFromModel = [this](PictureSurface& surface) {
+        renderPlanePicture(surface, graphLesson.state());
+    };
+}
+
+QString GraphWindow::pictureName() const {
+    const GraphState& s = graphLesson.state();
+    return QStringLiteral("関数のグラフと方程式_a%1_b%2")
+        .arg(numberText(leadingNumber(s.text1[0])).trimmed(),
+             numberText(leadingNumber(s.text1[1])).trimmed());
 }
 
 void GraphWindow::load() {

@@ -15,6 +15,7 @@ public:
     TravelGraphPanel(QWidget& window, double devicePixelRatio);
 
     PictureSurface& surface() { return gamen->surface; }
+    PictureBox& picture() { return *gamen; }
 
     /// Places the labels and guides where the lesson has them.
     void show(const TravelShown& shown);

@@ -2,7 +2,9 @@
 
 #include "lesson_font.h"
 #include "program.h"
+#include "view_keys.h"
 #include "travel_controls.h"
+#include "travel_graph_drawing.h"
 
 namespace lessons::travel {
 
@@ -14,6 +16,14 @@ TravelWindow::TravelWindow(double devicePixelRatio)
     buildRightSide(devicePixelRatio);
     connectHandlers();
     travel.load(gamen());
+    addViewKeys(*this);
+    graphPanel->picture().drawFromModel = [this](PictureSurface& surface) {
+        renderTravelGraph(surface, travel);
+    };
+}
+
+QString TravelWindow::pictureName() const {
+    return QStringLiteral("関数の利用２_%1分").arg(travel.shown().minutes.text.trimmed());
 }
 
 Label& TravelWindow::namedLabel(const QString& name, Label& label) {

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QFont>
+#include <QObject>
+#include <QPointF>
+#include <QRect>
+#include <map>
+
+class QChildEvent;
+class QWidget;
+
+namespace lessons {
+
+class ControlHost;
+
+/// Shows the controls of a lesson window at a zoom. Every control keeps the place, the size
+/// and the font that the lesson gave it, in design pixels, and is shown at design × zoom, the
+/// window's own children shifted by the offset, with its font's size × zoom; a frame's line
+/// width grows alike, and the window and its picture boxes paint at the zoom. What the lesson
+/// places or gives a font while the window is zoomed is taken as its new design. Until the
+/// first zoom other than the design's nothing is touched.
+class ZoomLayout : public QObject {
+public:
+    explicit ZoomLayout(ControlHost& window);
+    ~ZoomLayout() override;
+
+    void apply(double zoom, QPointF offset);
+
+    /// The design geometry and font of a control, as the lesson gave them.
+    QRect designGeometry(const QWidget& control) const;
+    QFont designFont(const QWidget& control) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Placed {
+        QRect design;
+        QFont font;
+        int lineWidth = 0; // a frame's
+        QRect shown;
+        QFont shownFont;
+    };
+
+    /// Takes up the controls of container not yet taken up, and theirs.
+    void adoptChildren(QWidget& container);
+    void adopt(QWidget& control);
+    void adoptLater(const QChildEvent& event);
+    void place(QWidget& control, Placed& placed);
+    QRect shownGeometry(const QWidget& control, const QRect& design) const;
+
+    ControlHost& window;
+    double scale = 1;
+    QPointF shift;
+    bool active = false;
+    bool applying = false;
+    std::map<QWidget*, Placed> controls;
+};
+
+/// A font at zoom times its size.
+QFont zoomedFont(const QFont& font, double zoom);
+
+} // namespace lessons
