@@ -194,7 +194,7 @@ void GraphWindow::showLesson() {
         chosenSizeShown = s.chosenSize;
         for (std::size_t i = 0; i < command3.size(); ++i) {
             const QFont font = int(i) == s.chosenSize ? lessonFont(20, true) : lessonFont(12);
-            if (command3[i]->font() != font) command3[i]->setFont(font);
+            if (zoomLayout().designFont(*command3[i]) != font) setDesignFont(*command3[i], font);
         }
     }
     if (s.focus.count != focusRequestsShown) {

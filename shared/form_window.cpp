@@ -34,6 +34,13 @@ double startZoom(QSize design, double screenRatio, QSize availableDevicePixels) 
     return std::clamp(fittingZoom(design, screenRatio, availableDevicePixels), smallestZoom, 1.0);
 }
 
+void setDesignFont(QWidget& control, const QFont& font) {
+    if (auto* window = dynamic_cast<FormWindow*>(control.window()))
+        window->zoomLayout().setDesignFont(control, font);
+    else
+        control.setFont(font);
+}
+
 FormWindow::FormWindow(const QString& caption, Color back) {
     setWindowTitle(caption);
     setBackColor(back);

@@ -20,6 +20,10 @@ constexpr double twips(double value) {
 /// The rectangle of a control placed in twips, in pixels.
 QRect twipsRect(double left, double top, double width, double height);
 
+/// Gives a control its font in design pixels: a font the zoom cannot mistake for its own,
+/// in a lesson window or not.
+void setDesignFont(QWidget& control, const QFont& font);
+
 /// The smallest and the largest zoom of a lesson.
 inline constexpr double smallestZoom = 0.25;
 inline constexpr double largestZoom = 8;
@@ -70,6 +74,7 @@ public:
     virtual QString pictureName() const { return windowTitle(); }
 
     const ZoomLayout& zoomLayout() const { return layout; }
+    ZoomLayout& zoomLayout() { return layout; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

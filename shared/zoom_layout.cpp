@@ -62,6 +62,16 @@ QFont ZoomLayout::designFont(const QWidget& control) const {
     return found == controls.end() ? lessonFontOf(control) : found->second.font;
 }
 
+void ZoomLayout::setDesignFont(QWidget& control, const QFont& font) {
+    const auto found = controls.find(&control);
+    if (found == controls.end()) {
+        control.setFont(font);
+        return;
+    }
+    found->second.font = font;
+    place(control, found->second);
+}
+
 void ZoomLayout::apply(double zoom, QPointF offset) {
     if (!active && zoom == 1 && offset.isNull()) return;
     if (!active) {
@@ -154,11 +164,7 @@ bool ZoomLayout::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::FontChange: {
         const QFont now = lessonFontOf(*control);
         if (now != placed.shownFont) {
-            const int designPixels = placed.font.pixelSize();
             placed.font = now;
-            // A font whose size the lesson left keeps the design size.
-            if (now.pixelSize() == placed.shownFont.pixelSize() && designPixels > 0)
-                placed.font.setPixelSize(designPixels);
             place(*control, placed);
         }
         break;

@@ -29,6 +29,8 @@ public:
     /// The design geometry and font of a control, as the lesson gave them.
     QRect designGeometry(const QWidget& control) const;
     QFont designFont(const QWidget& control) const;
+    /// Gives a control its font in design pixels, shown at the zoom.
+    void setDesignFont(QWidget& control, const QFont& font);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
