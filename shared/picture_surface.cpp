@@ -1,5 +1,6 @@
 #include "picture_surface.h"
 
+#include "aliased_text.h"
 #include "flood_fill.h"
 #include "lesson_font.h"
 #include "pixel_fill.h"
@@ -349,7 +350,7 @@ void PictureSurface::print(QPointF topLeft, const QString& text, const TextStyle
         QPainter painter(&kept);
         painter.setFont(font.font);
         painter.setPen(toQColor(style.color));
-        painter.drawText(baseline, text);
+        printWithoutAntialiasing(painter, baseline, text);
     } else {
         stamped = textStamps.print(kept, baseline, text, font.font, {style.points, style.bold},
                                    opaqueRgb(style.color));

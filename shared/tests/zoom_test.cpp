@@ -17,6 +17,8 @@
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QPainter>
+#include <QPainterPath>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -366,5 +368,35 @@ TEST(LessonPicture, AFailureToSaveIsToldInAMessage) {
     EXPECT_TRUE(told.contains(QStringLiteral("保存できませんでした"))) << told;
     EXPECT_EQ(lesson.window.zoom(), 1);
 }
+
+// At a ratio that a zoom gives, large glyphs are filled as outlines; printed again in the
+// background colour, a text still leaves nothing behind.
+class LargeText : public testing::TestWithParam<double> {};
+
+TEST_P(LargeText, PrintedAgainInTheBackgroundColourIsGone) {
+    for (bool direct : {false, true}) {
+        PictureSurface s(200, 60, GetParam(), paper);
+        s.cls();
+        const auto print = [&](Color colour) {
+            const TextStyle style{colour, 20.25, true};
+            if (direct)
+                s.printAtDirect({10, 10}, QStringLiteral("χ 12.5"), style);
+            else
+                s.printAt({10, 10}, QStringLiteral("χ 12.5"), style);
+        };
+        print(black);
+        std::set<Color> colours;
+        for (int y = 0; y < s.image().height(); ++y)
+            for (int x = 0; x < s.image().width(); ++x)
+                colours.insert(colorAt(s.image(), x, y));
+        EXPECT_EQ(colours, (std::set<Color>{paper, black})) << direct;
+        print(paper);
+        PictureSurface empty(200, 60, GetParam(), paper);
+        empty.cls();
+        EXPECT_EQ(s.image(), empty.image()) << direct;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, LargeText, testing::Values(1.0, 2.0, 2.5, 3.0, 4.0, 6.0));
 
 } // namespace
