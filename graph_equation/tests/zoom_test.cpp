@@ -4,6 +4,7 @@
 #include "graph_driver.h"
 #include "lesson_font.h"
 #include "plane_picture.h"
+#include "zooming.h"
 
 #include <QFontInfo>
 #include <gtest/gtest.h>
@@ -13,11 +14,7 @@ namespace lessons::graph_equation {
 namespace {
 
 void zoomTo(GraphDriver& driver, double zoom) {
-    const QSize design = driver.window.designSize();
-    driver.window.resize(int(std::lround(design.width() * zoom)),
-                         int(std::lround(design.height() * zoom)));
-    QCoreApplication::processEvents();
-    ASSERT_DOUBLE_EQ(driver.window.zoom(), zoom);
+    resizeToZoom(driver.window, zoom);
 }
 
 QImage freshPlane(const GraphDriver& driver, double ratio) {

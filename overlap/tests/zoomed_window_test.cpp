@@ -4,28 +4,15 @@
 #include "lesson_shell_test.h"
 #include "overlap_board_drawing.h"
 #include "window_driver.h"
+#include "zooming.h"
 
-#include <set>
 
 namespace lessons::overlap {
 
 namespace {
 
-// Resizes the window to its design at zoom and lets it show that.
 void zoomTo(WindowDriver& driver, double zoom) {
-    const QSize design = driver.window.designSize();
-    driver.window.resize(int(std::lround(design.width() * zoom)),
-                         int(std::lround(design.height() * zoom)));
-    QCoreApplication::processEvents();
-    ASSERT_DOUBLE_EQ(driver.window.zoom(), zoom);
-}
-
-std::set<Color> coloursOf(const QImage& image) {
-    std::set<Color> colours;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            colours.insert(colorAt(image, x, y));
-    return colours;
+    resizeToZoom(driver.window, zoom);
 }
 
 // The board, the graph and the table with a few steps drawn, as fresh surfaces at a ratio.
@@ -76,7 +63,7 @@ TEST_P(LessonShell, ZoomedPicturesAreTheLessonDrawnAgainAtTheZoomsRatio) {
         EXPECT_EQ(c.kokuban.surface.image(), fresh.board.image());
         EXPECT_EQ(c.gamen.surface.image(), fresh.graph.image());
         EXPECT_EQ(c.hyo.surface.image(), fresh.table.image());
-        EXPECT_EQ(coloursOf(c.hyo.surface.image()), (std::set<Color>{tableBack, black}));
+        EXPECT_EQ(coloursIn(c.hyo.surface.image()), (std::set<Color>{tableBack, black}));
     }
 }
 

@@ -182,11 +182,7 @@ TEST_P(ZoomedPicture, IsDrawnAgainAtTheNewRatioNotMagnified) {
     // At the screen's ratio, as the box is painted on the screen.
     const QImage shown = renderAt(*lesson.box, lesson.box->devicePixelRatioF());
     EXPECT_EQ(shown.size(), fresh.image().size());
-    std::set<Color> colours;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x)
-            colours.insert(colorAt(shown, x, y));
-    for (Color c : colours)
+    for (Color c : coloursIn(shown))
         EXPECT_TRUE(std::set<Color>({paper, black, 0x0000FF, 0xFF0000, 0x00FFFF}).contains(c))
             << ShownColor{c};
     // The blue line of one design pixel is as many whole device rows as drawn afresh.
@@ -385,11 +381,7 @@ TEST_P(LargeText, PrintedAgainInTheBackgroundColourIsGone) {
                 s.printAt({10, 10}, QStringLiteral("χ 12.5"), style);
         };
         print(black);
-        std::set<Color> colours;
-        for (int y = 0; y < s.image().height(); ++y)
-            for (int x = 0; x < s.image().width(); ++x)
-                colours.insert(colorAt(s.image(), x, y));
-        EXPECT_EQ(colours, (std::set<Color>{paper, black})) << direct;
+        EXPECT_EQ(coloursIn(s.image()), (std::set<Color>{paper, black})) << direct;
         print(paper);
         PictureSurface empty(200, 60, GetParam(), paper);
         empty.cls();

@@ -3,30 +3,15 @@
 // and the picture's default name.
 #include "travel_fixture.h"
 #include "travel_graph_drawing.h"
-
-#include <set>
+#include "zooming.h"
 
 namespace lessons::travel {
 
 namespace {
 
-std::set<Color> coloursOf(const QImage& image) {
-    std::set<Color> colours;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            colours.insert(colorAt(image, x, y));
-    return colours;
-}
-
 class ZoomedTravel : public TravelTest, public testing::WithParamInterface<double> {
 protected:
-    void zoomTo(double zoom) {
-        const QSize design = window.designSize();
-        window.resize(int(std::lround(design.width() * zoom)),
-                      int(std::lround(design.height() * zoom)));
-        QCoreApplication::processEvents();
-        ASSERT_DOUBLE_EQ(window.zoom(), zoom);
-    }
+    void zoomTo(double zoom) { resizeToZoom(window, zoom); }
     QImage freshGraph(double ratio) {
         PictureSurface fresh(gamen().surface.width(), gamen().surface.height(), ratio,
                              gamen().surface.backColor);
@@ -55,7 +40,7 @@ TEST_P(ZoomedTravel, GraphIsDrawnAgainAtTheZoomAndRunsGoOnDrawingIt) {
     if (zoom < 3) {
         EXPECT_EQ(gamen().surface.image(), after);
     }
-    EXPECT_EQ(coloursOf(gamen().surface.image()), coloursOf(after));
+    EXPECT_EQ(coloursIn(gamen().surface.image()), coloursIn(after));
     const TravelShown& s = window.lesson().shown();
     const TextBox& label = *textBox("Text2");
     EXPECT_EQ(window.zoomLayout().designGeometry(label).topLeft(),
