@@ -58,7 +58,7 @@ void FormWindow::setClientSize(int width, int height) {
     setMinimumSize(zoomedSize(smallestZoom).expandedTo(QSize(1, 1)));
     asked = onScreen ? std::clamp(screenFit(), smallestZoom, preferred) : preferred;
     if (!fillsScreen()) resize(zoomedSize(asked));
-    updateZoom();
+    if (fillsScreen() || size() == zoomedSize(asked)) updateZoom();
 }
 
 bool FormWindow::fillsScreen() const {
@@ -106,7 +106,8 @@ void FormWindow::askZoom(double wanted, bool withinScreen) {
         wanted = std::max(zoom(), std::min(wanted, screenFit()));
     preferred = asked = wanted;
     resize(zoomedSize(asked));
-    updateZoom();
+    // A window system may take its time to resize a shown window: its resize event shows it.
+    if (size() == zoomedSize(asked)) updateZoom();
 }
 
 void FormWindow::updateZoom() {

@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QWidget>
 #include <cmath>
@@ -43,6 +44,19 @@ QFont zoomedFont(const QFont& font, double zoom) {
     else if (font.pointSizeF() > 0)
         result.setPointSizeF(font.pointSizeF() * zoom);
     return result;
+}
+
+QString zoomedStyleSheet(const QString& sheet, double zoom) {
+    if (zoom == 1 || !sheet.contains(QStringLiteral("px"))) return sheet;
+    static const QRegularExpression length(QStringLiteral("(\\d+(?:\\.\\d+)?)px"));
+    QString result;
+    qsizetype from = 0;
+    for (const QRegularExpressionMatch& m : length.globalMatch(sheet)) {
+        result += sheet.mid(from, m.capturedStart() - from);
+        result += QStringLiteral("%1px").arg(std::max(1, scaled(m.captured(1).toDouble(), zoom)));
+        from = m.capturedEnd();
+    }
+    return result + sheet.mid(from);
 }
 
 ZoomLayout::ZoomLayout(ControlHost& window) : window(window) {}
@@ -98,8 +112,8 @@ void ZoomLayout::adoptChildren(QWidget& container) {
 }
 
 void ZoomLayout::adopt(QWidget& control) {
-    Placed placed{control.geometry(), lessonFontOf(control), 0, control.geometry(),
-                  lessonFontOf(control)};
+    Placed placed{control.geometry(), lessonFontOf(control), 0, control.styleSheet(),
+                  control.geometry(), lessonFontOf(control), control.styleSheet()};
     if (control.metaObject() == &QFrame::staticMetaObject)
         placed.lineWidth = static_cast<QFrame&>(control).lineWidth();
     controls.emplace(&control, placed);
@@ -123,6 +137,8 @@ void ZoomLayout::place(QWidget& control, Placed& placed) {
     placed.shown = shownGeometry(control, placed.design);
     placed.shownFont = zoomedFont(placed.font, scale);
     if (lessonFontOf(control) != placed.shownFont) control.setFont(placed.shownFont);
+    placed.shownStyleSheet = zoomedStyleSheet(placed.styleSheet, scale);
+    if (control.styleSheet() != placed.shownStyleSheet) control.setStyleSheet(placed.shownStyleSheet);
     if (placed.lineWidth > 0)
         static_cast<QFrame&>(control).setLineWidth(std::max(1, scaled(placed.lineWidth, scale)));
     if (control.geometry() != placed.shown) control.setGeometry(placed.shown);
@@ -169,6 +185,12 @@ bool ZoomLayout::eventFilter(QObject* watched, QEvent* event) {
         }
         break;
     }
+    case QEvent::StyleChange:
+        if (control->styleSheet() != placed.shownStyleSheet) {
+            placed.styleSheet = control->styleSheet();
+            place(*control, placed);
+        }
+        break;
     case QEvent::ChildAdded:
         if (holdsPlacedControls(*control)) adoptLater(static_cast<QChildEvent&>(*event));
         break;

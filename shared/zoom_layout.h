@@ -16,7 +16,7 @@ class ControlHost;
 /// Shows the controls of a lesson window at a zoom. Every control keeps the place, the size
 /// and the font that the lesson gave it, in design pixels, and is shown at design × zoom, the
 /// window's own children shifted by the offset, with its font's size × zoom; a frame's line
-/// width grows alike, and the window and its picture boxes paint at the zoom. What the lesson
+/// width and the pixel lengths of its style sheet grow alike, and the window and its picture boxes paint at the zoom. What the lesson
 /// places or gives a font while the window is zoomed is taken as its new design. Until the
 /// first zoom other than the design's nothing is touched.
 class ZoomLayout : public QObject {
@@ -40,8 +40,10 @@ private:
         QRect design;
         QFont font;
         int lineWidth = 0; // a frame's
+        QString styleSheet;
         QRect shown;
         QFont shownFont;
+        QString shownStyleSheet;
     };
 
     /// Takes up the controls of container not yet taken up, and theirs.
@@ -61,5 +63,7 @@ private:
 
 /// A font at zoom times its size.
 QFont zoomedFont(const QFont& font, double zoom);
+/// A style sheet with its lengths in pixels at zoom times their size, at least 1.
+QString zoomedStyleSheet(const QString& sheet, double zoom);
 
 } // namespace lessons

@@ -112,6 +112,9 @@ TEST_P(ResizedWindow, PlacesEveryControlAtDesignTimesZoomAroundTheCentre) {
     EXPECT_EQ(lesson.box->outer().geometry(), scaled({200, 20, 164, 104}, c.zoom, c.offset));
     EXPECT_EQ(lesson.box->geometry(), scaled({2, 2, 160, 100}, c.zoom));
     EXPECT_EQ(pixelSize(*lesson.button), std::lround(16 * c.zoom));
+    // The button's coloured face has a border 2 pixels wide in the design.
+    EXPECT_TRUE(lesson.button->styleSheet().contains(
+        QStringLiteral("border: %1px outset").arg(std::max(1L, std::lround(2 * c.zoom)))));
     EXPECT_EQ(pixelSize(*lesson.frame), std::lround(24 * c.zoom));
     EXPECT_EQ(lesson.text->designFont().pixelSize(), std::lround(24 * c.zoom));
     // The lesson's own places stay its design.
@@ -134,6 +137,15 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ResizedWindow,
                                          SizeCase{{600, 600}, 1.5, {0, 75}},
                                          SizeCase{{200, 300}, 0.5, {0, 75}},
                                          SizeCase{{1200, 900}, 3, {0, 0}}));
+
+TEST(Zoom, StyleSheetLengthsGrowWithTheZoom) {
+    EXPECT_EQ(zoomedStyleSheet(QStringLiteral("a { border: 2px solid; margin: 1.5px; }"), 3),
+              QStringLiteral("a { border: 6px solid; margin: 5px; }"));
+    EXPECT_EQ(zoomedStyleSheet(QStringLiteral("b { border: 1px }"), 0.25),
+              QStringLiteral("b { border: 1px }"));
+    EXPECT_EQ(zoomedStyleSheet(QStringLiteral("c { border: 2px }"), 1),
+              QStringLiteral("c { border: 2px }"));
+}
 
 TEST(Zoom, ALessonPlacingOrSizingAControlWhileZoomedGivesItsDesign) {
     SmallLesson lesson;
