@@ -7,8 +7,8 @@
 #include "plane_drawing.h"
 #include "plane_picture.h"
 #include "program.h"
-#include "view_keys.h"
 #include "text_inputs.h"
+#include "view_keys.h"
 
 namespace lessons::graph_equation {
 

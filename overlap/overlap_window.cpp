@@ -3,8 +3,8 @@
 #include "lesson_font.h"
 #include "overlap_board_drawing.h"
 #include "program.h"
-#include "view_keys.h"
 #include "script_l.h"
+#include "view_keys.h"
 
 namespace lessons::overlap {
 

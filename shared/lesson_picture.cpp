@@ -50,7 +50,8 @@ QString writePicture(const QImage& image, const QString& path) {
         return QStringLiteral("画像を保存できませんでした。\n%1\n%2")
             .arg(QDir::toNativeSeparators(path), why);
     };
-    if (!file.open(QIODevice::WriteOnly)) return failed(QStringLiteral("このファイルは書き込めません。"));
+    if (!file.open(QIODevice::WriteOnly))
+        return failed(QStringLiteral("このファイルは書き込めません。"));
     QImageWriter writer(&file, "png");
     if (!writer.write(image)) return failed(QStringLiteral("画像を書き出せません。"));
     if (!file.commit()) return failed(QStringLiteral("ファイルを書き終えられません。"));

@@ -197,7 +197,8 @@ void PictureBox::deliverPendingMove() {
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {
     deliverPendingMove();
-    if (onMouseDown) onMouseDown(event->button(), event->modifiers(), surfacePoint(event->position()));
+    if (onMouseDown)
+        onMouseDown(event->button(), event->modifiers(), surfacePoint(event->position()));
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event) {

@@ -420,7 +420,8 @@ void PictureSurface::copyPixels(const QImage& source, QRect sourceArea, QPoint t
                     source.constScanLine(y - shift.y()) +
                         (area.left() - shift.x()) * qsizetype(sizeof(QRgb)),
                     std::size_t(bytes));
-    notify(QRectF(QPointF(area.topLeft()) / ratio, QPointF(area.bottomRight() + QPoint(1, 1)) / ratio));
+    notify(QRectF(QPointF(area.topLeft()) / ratio,
+                  QPointF(area.bottomRight() + QPoint(1, 1)) / ratio));
 }
 
 } // namespace lessons

@@ -27,7 +27,8 @@ void addViewKeys(FormWindow& window) {
     for (const char* keys : {"Ctrl+Shift+C", "Ctrl+C"})
         addKey(window, QKeySequence(QString::fromLatin1(keys)),
                [&window] { copyLessonPicture(window); });
-    addKey(window, QKeySequence(QStringLiteral("Ctrl+S")), [&window] { saveLessonPicture(window); });
+    addKey(window, QKeySequence(QStringLiteral("Ctrl+S")),
+           [&window] { saveLessonPicture(window); });
 }
 
 } // namespace lessons

@@ -27,7 +27,8 @@ bool holdsPlacedControls(const QWidget& widget) {
 
 // The font the lesson gave a control: a text box that draws its text smaller keeps it apart.
 QFont lessonFontOf(const QWidget& control) {
-    if (const auto* edit = dynamic_cast<const FittingLineEdit*>(&control)) return edit->designFont();
+    if (const auto* edit = dynamic_cast<const FittingLineEdit*>(&control))
+        return edit->designFont();
     return control.font();
 }
 
@@ -112,8 +113,9 @@ void ZoomLayout::adoptChildren(QWidget& container) {
 }
 
 void ZoomLayout::adopt(QWidget& control) {
-    Placed placed{control.geometry(), lessonFontOf(control), 0, control.styleSheet(),
-                  control.geometry(), lessonFontOf(control), control.styleSheet()};
+    Placed placed{control.geometry(),   lessonFontOf(control), 0,
+                  control.styleSheet(), control.geometry(),    lessonFontOf(control),
+                  control.styleSheet()};
     if (control.metaObject() == &QFrame::staticMetaObject)
         placed.lineWidth = static_cast<QFrame&>(control).lineWidth();
     controls.emplace(&control, placed);
@@ -138,7 +140,8 @@ void ZoomLayout::place(QWidget& control, Placed& placed) {
     placed.shownFont = zoomedFont(placed.font, scale);
     if (lessonFontOf(control) != placed.shownFont) control.setFont(placed.shownFont);
     placed.shownStyleSheet = zoomedStyleSheet(placed.styleSheet, scale);
-    if (control.styleSheet() != placed.shownStyleSheet) control.setStyleSheet(placed.shownStyleSheet);
+    if (control.styleSheet() != placed.shownStyleSheet)
+        control.setStyleSheet(placed.shownStyleSheet);
     if (placed.lineWidth > 0)
         static_cast<QFrame&>(control).setLineWidth(std::max(1, scaled(placed.lineWidth, scale)));
     if (control.geometry() != placed.shown) control.setGeometry(placed.shown);

@@ -16,9 +16,9 @@ class ControlHost;
 /// Shows the controls of a lesson window at a zoom. Every control keeps the place, the size
 /// and the font that the lesson gave it, in design pixels, and is shown at design × zoom, the
 /// window's own children shifted by the offset, with its font's size × zoom; a frame's line
-/// width and the pixel lengths of its style sheet grow alike, and the window and its picture boxes paint at the zoom. What the lesson
-/// places or gives a font while the window is zoomed is taken as its new design. Until the
-/// first zoom other than the design's nothing is touched.
+/// width and the pixel lengths of its style sheet grow alike, and the window and its picture boxes
+/// paint at the zoom. What the lesson places or gives a font while the window is zoomed is taken as
+/// its new design. Until the first zoom other than the design's nothing is touched.
 class ZoomLayout : public QObject {
 public:
     explicit ZoomLayout(ControlHost& window);

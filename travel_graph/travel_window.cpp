@@ -2,9 +2,9 @@
 
 #include "lesson_font.h"
 #include "program.h"
-#include "view_keys.h"
 #include "travel_controls.h"
 #include "travel_graph_drawing.h"
+#include "view_keys.h"
 
 namespace lessons::travel {
 

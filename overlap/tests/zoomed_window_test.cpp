@@ -6,7 +6,6 @@
 #include "window_driver.h"
 #include "zooming.h"
 
-
 namespace lessons::overlap {
 
 namespace {
@@ -80,8 +79,7 @@ TEST_P(LessonShell, ButtonsAndBoxesActAtAnyZoomAsAtTheDesignSize) {
     EXPECT_GT(driver.window.designSize().width(), design.width());
     EXPECT_EQ(driver.window.size(), driver.window.designSize() * 2);
     const QRect designed = driver.window.zoomLayout().designGeometry(c.gamen.outer());
-    EXPECT_EQ(c.gamen.outer().geometry(),
-              QRect(designed.topLeft() * 2, designed.size() * 2));
+    EXPECT_EQ(c.gamen.outer().geometry(), QRect(designed.topLeft() * 2, designed.size() * 2));
 }
 
 TEST_P(LessonShell, TheWindowWidenedByItsPanelsStaysOnTheScreen) {
@@ -117,8 +115,9 @@ TEST_P(LessonShell, TheCopiedPictureIsTheBoardDrawnAgainAtTwiceTheDesignSize) {
     QRegion above;
     const OverlapWindow& w = driver.window;
     for (int i = 0; i < 9; ++i)
-        above += QRectF(w.label4(i).left(), w.label4(i).top(), w.label4(i).width(),
-                        w.label4(i).height()).toAlignedRect();
+        above +=
+            QRectF(w.label4(i).left(), w.label4(i).top(), w.label4(i).width(), w.label4(i).height())
+                .toAlignedRect();
     for (int i = 0; i < int(driver.scenario().boardLabels().size()); ++i) {
         const Label& l = w.scenarioLabel(i);
         above += QRectF(l.left(), l.top(), l.width(), l.height()).toAlignedRect();

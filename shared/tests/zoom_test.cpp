@@ -15,10 +15,10 @@
 #include <QClipboard>
 #include <QDir>
 #include <QMessageBox>
-#include <QRadioButton>
-#include <QTemporaryDir>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -278,12 +278,13 @@ TEST_P(StartOnScreen, StartsAtTheDesignSizeOrSmallerToFit) {
     EXPECT_NEAR(startZoom({900, 650}, c.ratio, c.available), c.zoom, 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, StartOnScreen,
-    testing::Values(ScreenCase{1, {1920, 1040}, 1}, ScreenCase{1, {916, 689}, 1},
-                    ScreenCase{1, {915, 689}, 899.0 / 900}, ScreenCase{2, {1920, 1040}, 481.0 / 650},
-                    ScreenCase{1.5, {1920, 900}, (900 / 1.5 - 39) / 650},
-                    ScreenCase{1, {100, 100}, smallestZoom}));
+INSTANTIATE_TEST_SUITE_P(Screens, StartOnScreen,
+                         testing::Values(ScreenCase{1, {1920, 1040}, 1},
+                                         ScreenCase{1, {916, 689}, 1},
+                                         ScreenCase{1, {915, 689}, 899.0 / 900},
+                                         ScreenCase{2, {1920, 1040}, 481.0 / 650},
+                                         ScreenCase{1.5, {1920, 900}, (900 / 1.5 - 39) / 650},
+                                         ScreenCase{1, {100, 100}, smallestZoom}));
 
 TEST(Zoom, AWindowKeptOnItsScreenIsMadeSmallerWhenItsDesignGrows) {
     SmallLesson lesson;
@@ -357,7 +358,8 @@ TEST(LessonPicture, IsWrittenAsPngOrTellsWhyNot) {
     const QString problem = writePicture(image, bad);
     EXPECT_TRUE(problem.contains(QDir::toNativeSeparators(bad))) << problem;
     EXPECT_FALSE(QFileInfo::exists(bad));
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("関数の利用_x6.0.png")});
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files),
+              QStringList{QStringLiteral("関数の利用_x6.0.png")});
 }
 
 TEST(LessonPicture, AFailureToSaveIsToldInAMessage) {
