@@ -41,6 +41,13 @@ void setDesignFont(QWidget& control, const QFont& font) {
         control.setFont(font);
 }
 
+void moveDesign(QWidget& control, QPoint at) {
+    if (auto* window = dynamic_cast<FormWindow*>(control.window()))
+        window->zoomLayout().moveDesign(control, at);
+    else
+        control.move(at);
+}
+
 FormWindow::FormWindow(const QString& caption, Color back) {
     setWindowTitle(caption);
     setBackColor(back);

@@ -23,6 +23,9 @@ QRect twipsRect(double left, double top, double width, double height);
 /// Gives a control its font in design pixels: a font the zoom cannot mistake for its own,
 /// in a lesson window or not.
 void setDesignFont(QWidget& control, const QFont& font);
+/// Moves a control to a place in design pixels, in a lesson window or not: the zoom cannot
+/// mistake a place for the one it shows the control at.
+void moveDesign(QWidget& control, QPoint at);
 
 /// The smallest and the largest zoom of a lesson.
 inline constexpr double smallestZoom = 0.25;

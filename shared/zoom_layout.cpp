@@ -87,6 +87,16 @@ void ZoomLayout::setDesignFont(QWidget& control, const QFont& font) {
     place(control, found->second);
 }
 
+void ZoomLayout::moveDesign(QWidget& control, QPoint at) {
+    const auto found = controls.find(&control);
+    if (found == controls.end()) {
+        control.move(at);
+        return;
+    }
+    found->second.design.moveTopLeft(at);
+    place(control, found->second);
+}
+
 void ZoomLayout::apply(double zoom, QPointF offset) {
     if (!active && zoom == 1 && offset.isNull()) return;
     if (!active) {

@@ -31,6 +31,8 @@ public:
     QFont designFont(const QWidget& control) const;
     /// Gives a control its font in design pixels, shown at the zoom.
     void setDesignFont(QWidget& control, const QFont& font);
+    /// Moves a control to a place in design pixels, shown at the zoom.
+    void moveDesign(QWidget& control, QPoint at);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

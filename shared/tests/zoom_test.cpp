@@ -154,6 +154,10 @@ TEST(Zoom, ALessonPlacingOrSizingAControlWhileZoomedGivesItsDesign) {
     QCoreApplication::processEvents();
     lesson.button->move(30, 40);
     EXPECT_EQ(lesson.button->geometry(), QRect(60, 80, 160, 60));
+    // A design place that is where the control is shown now, which no move event tells.
+    moveDesign(*lesson.button, QPoint(60, 80));
+    EXPECT_EQ(lesson.button->geometry(), QRect(120, 160, 160, 60));
+    moveDesign(*lesson.button, QPoint(30, 40));
     setDesignFont(*lesson.button, lessonFont(24));
     EXPECT_EQ(pixelSize(*lesson.button), 64);
     lesson.window.resize(400, 300);
