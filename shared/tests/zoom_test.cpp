@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
@@ -364,6 +365,36 @@ TEST(LessonPicture, IsWrittenAsPngOrTellsWhyNot) {
     EXPECT_FALSE(QFileInfo::exists(bad));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files),
               QStringList{QStringLiteral("関数の利用_x6.0.png")});
+}
+
+TEST(LessonPicture, CtrlSSavesItWhereTheDialogSaysWithTheLessonsNameOffered) {
+    SmallLesson lesson;
+    lesson.window.show();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("授業.png"));
+    QString offered;
+    // The dialog's own event loop runs this, as a person would answer it.
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            answer.stop();
+            offered = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+            dialog->selectFile(path);
+            static_cast<QDialog*>(dialog)->accept();
+        }
+    });
+    answer.start(10);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&lesson.window));
+    QTest::keyClick(lesson.button, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(offered, QStringLiteral("小さな授業.png"));
+    const QImage saved(path);
+    ASSERT_FALSE(saved.isNull());
+    // The lesson's picture at twice the design size, its picture box drawn anew.
+    ASSERT_EQ(saved.size(), QSize(800, 600));
+    PictureSurface fresh(160, 100, 2, paper);
+    drawModel(fresh);
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32).copy(QRect(404, 44, 320, 200)),
+              fresh.image().convertToFormat(QImage::Format_RGB32));
 }
 
 TEST(LessonPicture, AFailureToSaveIsToldInAMessage) {
