@@ -58,6 +58,12 @@ void ControlHost::setZoom(double zoom, QPointF shift) {
     update();
 }
 
+void ControlHost::setShownArea(const QRect& area) {
+    if (area == shown) return;
+    shown = area;
+    update();
+}
+
 bool ControlHost::zoomed() const {
     return scale != 1 || !offset.isNull();
 }
@@ -96,7 +102,8 @@ void ControlHost::paintContent(QPainter& painter, const QRegion& region) {
         // A control paints nothing outside the area it covers: one away from the places
         // painted is left alone, and the others are clipped to the part they reach, which is
         // far cheaper for every fill than the whole region of a scattered paint.
-        const QRegion reached = region.intersected(widgetArea(control->coveredArea()));
+        QRegion reached = region.intersected(widgetArea(control->coveredArea()));
+        if (!shown.isNull()) reached &= shown;
         if (reached.isEmpty()) continue;
         painter.save();
         painter.setClipRegion(reached, Qt::IntersectClip);

@@ -42,6 +42,10 @@ public:
     QRectF designArea() const;
     /// Has the widget paint again where the design pixels of area lie.
     void updateDesignArea(const QRegion& area);
+    /// The widget pixels that show the design, beyond which no overlay control is painted;
+    /// null for all of them.
+    QRect shownArea() const { return shown; }
+    void setShownArea(const QRect& area);
     /// Paints the picture and the overlay controls within region, in widget pixels.
     void paintContent(QPainter& painter, const QRegion& region);
 
@@ -60,6 +64,7 @@ private:
     Color background = 0xFFFFFF;
     double scale = 1;
     QPointF offset;
+    QRect shown;
     std::vector<std::unique_ptr<OverlayControl>> overlays;
 };
 

@@ -134,7 +134,7 @@ void FormWindow::updateZoom() {
     }
     const QPointF offset(std::floor((width() - design.width() * shown) / 2),
                          std::floor((height() - design.height() * shown) / 2));
-    layout.apply(shown, offset);
+    layout.apply(shown, offset, design);
 }
 
 void FormWindow::resizeEvent(QResizeEvent* event) {
@@ -159,7 +159,7 @@ QImage FormWindow::lessonImage(double devicePixels) {
     const QPointF shownOffset = zoomOffset();
     const double ratio = devicePixelRatioF();
     const double atZoom = devicePixels / ratio;
-    layout.apply(atZoom, {});
+    layout.apply(atZoom, {}, design);
     QImage image(QSize(int(std::lround(design.width() * devicePixels)),
                        int(std::lround(design.height() * devicePixels))),
                  QImage::Format_RGB32);
@@ -177,7 +177,7 @@ QImage FormWindow::lessonImage(double devicePixels) {
                             QWidget::DrawWindowBackground | QWidget::DrawChildren);
         }
     }
-    layout.apply(shownZoom, shownOffset);
+    layout.apply(shownZoom, shownOffset, design);
     image.setDevicePixelRatio(1);
     return image;
 }

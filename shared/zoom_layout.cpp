@@ -97,7 +97,7 @@ void ZoomLayout::moveDesign(QWidget& control, QPoint at) {
     place(control, found->second);
 }
 
-void ZoomLayout::apply(double zoom, QPointF offset) {
+void ZoomLayout::apply(double zoom, QPointF offset, QSize design) {
     if (!active && zoom == 1 && offset.isNull()) return;
     if (!active) {
         active = true;
@@ -105,12 +105,30 @@ void ZoomLayout::apply(double zoom, QPointF offset) {
     }
     scale = zoom;
     shift = offset;
+    designSize = design;
     adoptChildren(window);
     applying = true;
     window.setZoom(zoom, offset);
+    window.setShownArea(shownGeometry(window, QRect(QPoint(), design)));
     for (auto& [control, placed] : controls)
         place(*control, placed);
+    maskBeyondTheDesign();
     applying = false;
+}
+
+void ZoomLayout::maskBeyondTheDesign() {
+    const QRect lesson = window.shownArea();
+    for (auto& [control, placed] : controls) {
+        if (control->parentWidget() != &window) continue;
+        const QRect shown = control->geometry();
+        if (lesson.contains(shown)) {
+            if (!control->mask().isEmpty()) control->clearMask();
+            continue;
+        }
+        const QRect inside = lesson.intersected(shown).translated(-shown.topLeft());
+        // A control wholly beyond the edges keeps a mask of one pixel outside itself.
+        control->setMask(inside.isEmpty() ? QRegion(-1, -1, 1, 1) : QRegion(inside));
+    }
 }
 
 void ZoomLayout::adoptChildren(QWidget& container) {
@@ -135,7 +153,8 @@ void ZoomLayout::adopt(QWidget& control) {
 }
 
 QRect ZoomLayout::shownGeometry(const QWidget& control, const QRect& design) const {
-    const QPointF by = control.parentWidget() == &window ? shift : QPointF();
+    // The window's own children, and the design itself, lie at the offset.
+    const QPointF by = &control == &window || control.parentWidget() == &window ? shift : QPointF();
     const int left = scaled(design.x(), scale) + int(by.x());
     const int top = scaled(design.y(), scale) + int(by.y());
     const int right = scaled(design.x() + design.width(), scale) + int(by.x());
@@ -156,6 +175,7 @@ void ZoomLayout::place(QWidget& control, Placed& placed) {
         static_cast<QFrame&>(control).setLineWidth(std::max(1, scaled(placed.lineWidth, scale)));
     if (control.geometry() != placed.shown) control.setGeometry(placed.shown);
     if (auto* host = dynamic_cast<ControlHost*>(&control)) host->setZoom(scale);
+    if (!before) maskBeyondTheDesign();
     applying = before;
 }
 
@@ -163,7 +183,8 @@ void ZoomLayout::place(QWidget& control, Placed& placed) {
 void ZoomLayout::adoptLater(const QChildEvent& event) {
     QTimer::singleShot(0, this, [this, child = QPointer<QObject>(event.child())] {
         auto* added = qobject_cast<QWidget*>(child.data());
-        if (added && !added->isWindow() && !controls.contains(added)) apply(scale, shift);
+        if (added && !added->isWindow() && !controls.contains(added))
+            apply(scale, shift, designSize);
     });
 }
 

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointF>
 #include <QRect>
+#include <QSize>
 #include <map>
 
 class QChildEvent;
@@ -24,7 +25,9 @@ public:
     explicit ZoomLayout(ControlHost& window);
     ~ZoomLayout() override;
 
-    void apply(double zoom, QPointF offset);
+    /// Shows a design of the size given at zoom, its corner at offset in the window. What
+    /// lies beyond the design's edges stays hidden, as at the design size.
+    void apply(double zoom, QPointF offset, QSize design);
 
     /// The design geometry and font of a control, as the lesson gave them.
     QRect designGeometry(const QWidget& control) const;
@@ -53,11 +56,14 @@ private:
     void adopt(QWidget& control);
     void adoptLater(const QChildEvent& event);
     void place(QWidget& control, Placed& placed);
+    /// Hides the parts of the window's own controls that lie beyond the design's edges.
+    void maskBeyondTheDesign();
     QRect shownGeometry(const QWidget& control, const QRect& design) const;
 
     ControlHost& window;
     double scale = 1;
     QPointF shift;
+    QSize designSize;
     bool active = false;
     bool applying = false;
     std::map<QWidget*, Placed> controls;

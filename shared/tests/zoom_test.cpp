@@ -139,6 +139,34 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ResizedWindow,
                                          SizeCase{{200, 300}, 0.5, {0, 75}},
                                          SizeCase{{1200, 900}, 3, {0, 0}}));
 
+// At the design size what lies beyond the client area's edges is out of sight; in a wider
+// window the lesson is centred and the margin shows the window's background only.
+TEST(Zoom, WhatLiesBeyondTheDesignsEdgesStaysHidden) {
+    SmallLesson lesson;
+    auto* across =
+        new CommandButton(lesson.window, QStringLiteral("端"), QRect(380, 250, 60, 30), 0x0000FF);
+    auto* beyond =
+        new CommandButton(lesson.window, QStringLiteral("外"), QRect(420, 20, 60, 30), 0x0000FF);
+    Label& outside = lesson.window.addLabel(QStringLiteral("外"), 410, 100, 40, 40);
+    outside.setBackColor(0xFFFFFF);
+    lesson.window.show();
+    lesson.window.resize(1000, 600);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(lesson.window.zoomOffset(), QPointF(100, 0));
+    const QImage shown = renderAt(lesson.window, 1);
+    for (int y = 0; y < 600; y += 5)
+        for (int x = 900; x < 1000; x += 5)
+            ASSERT_EQ(ShownColor{colorAt(shown, x, y)}, ShownColor{olive}) << x << ", " << y;
+    EXPECT_EQ(ShownColor{colorAt(shown, 100 + 2 * 385, 2 * 265)}, ShownColor{0x0000FF});
+    EXPECT_FALSE(across->mask().isEmpty());
+    EXPECT_TRUE(beyond->isVisible());
+    // A click in the margin reaches no control there.
+    bool clicked = false;
+    beyond->onClick = [&] { clicked = true; };
+    QTest::mouseClick(&lesson.window, Qt::LeftButton, {}, QPoint(950, 70));
+    EXPECT_FALSE(clicked);
+}
+
 TEST(Zoom, StyleSheetLengthsGrowWithTheZoom) {
     EXPECT_EQ(zoomedStyleSheet(QStringLiteral("a { border: 2px solid; margin: 1.5px; }"), 3),
               QStringLiteral("a { border: 6px solid; margin: 5px; }"));
