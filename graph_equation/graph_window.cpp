@@ -6,8 +6,10 @@
 #include "numbers.h"
 #include "picture_box.h"
 #include "plane_drawing.h"
+#include "plane_picture.h"
 #include "program.h"
 #include "text_inputs.h"
+#include "view_keys.h"
 
 namespace lessons::graph_equation {
 
@@ -51,8 +53,19 @@ GraphWindow::GraphWindow(double devicePixelRatio)
     connectHandlers();
     setKeyboardOrder();
     connectKeys();
+    addViewKeys(*this);
     text1[0]->setFocus();
     graphLesson.changed = [this] { showLesson(); };
+    picture1->drawFromModel = [this](PictureSurface& surface) {
+        renderPlanePicture(surface, graphLesson.state());
+    };
+}
+
+QString GraphWindow::pictureName() const {
+    const GraphState& s = graphLesson.state();
+    return QStringLiteral("関数のグラフと方程式_a%1_b%2")
+        .arg(numberText(leadingNumber(s.text1[0])).trimmed(),
+             numberText(leadingNumber(s.text1[1])).trimmed());
 }
 
 void GraphWindow::load() {
@@ -197,7 +210,7 @@ void GraphWindow::showLesson() {
         chosenSizeShown = s.chosenSize;
         for (std::size_t i = 0; i < command3.size(); ++i) {
             const QFont font = int(i) == s.chosenSize ? lessonFont(20, true) : lessonFont(12);
-            if (command3[i]->font() != font) command3[i]->setFont(font);
+            if (zoomLayout().designFont(*command3[i]) != font) setDesignFont(*command3[i], font);
         }
     }
     if (s.focus.count != focusRequestsShown) {

@@ -37,6 +37,8 @@ public:
     /// ("Label5(0)", "Label2(3)").
     const LineControl& shownLine1() const { return *line1; }
     const Label& shownLabel(const QString& designName) const;
+    /// The lesson and the line's a and b as typed: ‹関数のグラフと方程式_a2_b-1›.
+    QString pictureName() const override;
 
 private:
     void createControls(double devicePixelRatio);

@@ -163,6 +163,12 @@ void OverlapLesson::chooseQuantity(int quantity, const OverlapSurfaces& s) {
     notifyChanged();
 }
 
+void OverlapLesson::redrawBoard(PictureSurface& board) {
+    // What the renderer knew of the board it drew last holds no more.
+    boardRenderer = BoardRenderer();
+    boardRenderer.render(board, *figures, state.movingX, state.gridShown);
+}
+
 void OverlapLesson::clearTable(PictureSurface& table) {
     table.cls();
     state.tablePrints.clear();

@@ -80,6 +80,9 @@ public:
     void drawTableColumn(PictureSurface& table, bool erase);
     /// Draws the graph's grid, axes and scale texts; with keepDrawing false it clears first.
     void drawGraphFrame(PictureSurface& graph, bool keepDrawing);
+    /// Draws the board of the position reached whole on a board surface, fresh or not, which
+    /// the lesson's steps then draw on.
+    void redrawBoard(PictureSurface& board);
 
     // The state.
     int movingX() const { return state.movingX; }

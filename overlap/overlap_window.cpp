@@ -6,6 +6,7 @@
 #include "program.h"
 #include "quantity_captions.h"
 #include "script_l.h"
+#include "view_keys.h"
 
 namespace lessons::overlap {
 
@@ -93,6 +94,7 @@ OverlapWindow::OverlapWindow(std::unique_ptr<OverlapScenario> scenario, double d
     connectControls();
     keys = overlapKeys(*this, {*susumu, *modoru, *jidou, *tomeru, *syokigamen});
     showLesson();
+    addViewKeys(*this);
 }
 
 OverlapWindow::~OverlapWindow() {
@@ -142,6 +144,28 @@ void OverlapWindow::createControls(double devicePixelRatio) {
     check2 = checkBox(*this, "check2", u"グラフ", twipsRect(6840, 6360, 1455, 390));
 
     createPanels(devicePixelRatio);
+    drawPicturesFromModel();
+}
+
+void OverlapWindow::showScriptL(double devicePixelRatio) {
+    PictureSurface picture(23, 33, devicePixelRatio);
+    drawScriptL(picture);
+    overlays.image1->setPicture(picture);
+}
+
+void OverlapWindow::drawPicturesFromModel() {
+    kokuban->drawFromModel = [this](PictureSurface& board) {
+        model.redrawBoard(board);
+        showScriptL(board.devicePixelRatio());
+    };
+    gamen->drawFromModel = [this](PictureSurface& graph) {
+        renderGraph(graph, model.scenario().graphScale(), model.graphPicture());
+    };
+    hyo->drawFromModel = [this](PictureSurface& table) { renderTable(table, model.tablePrints()); };
+}
+
+QString OverlapWindow::pictureName() const {
+    return QStringLiteral("関数の利用_x") + model.text1().trimmed();
 }
 
 void OverlapWindow::createBoard(double devicePixelRatio) {
@@ -157,9 +181,7 @@ void OverlapWindow::createBoard(double devicePixelRatio) {
     // The picture of ℓ lies beneath line ℓ: where they meet, its green background would cut
     // a notch in the line.
     overlays.image1 = &kokuban->addImage(layout.image1Left, layout.image1Top);
-    PictureSurface picture(23, 33, kokuban->surface.devicePixelRatio());
-    drawScriptL(picture);
-    overlays.image1->setPicture(picture);
+    showScriptL(kokuban->surface.devicePixelRatio());
     overlays.line1 = &kokuban->addLine(layout.line1[0], layout.line1[1], layout.line1[2],
                                        layout.line1[3], white, 5);
     const LineEnds& bg = model.line5();

@@ -29,6 +29,8 @@ public:
     const OverlapLesson& lesson() const { return model; }
     /// The surfaces of kokuban, gamen and hyo.
     OverlapSurfaces surfaces();
+    /// The lesson and x: ‹関数の利用_x6.0›.
+    QString pictureName() const override;
 
     // The fixed controls drawn over the window and its pictures, and those that show the
     // lesson's labels and Line5, for the tests that read where they stand.
@@ -65,6 +67,10 @@ private:
     void createBoard(double devicePixelRatio);
     void createPanels(double devicePixelRatio);
     void connectControls();
+    /// Has the pictures drawn again from the lesson when the zoom makes them anew.
+    void drawPicturesFromModel();
+    /// Shows the picture of ℓ drawn at a device pixel ratio.
+    void showScriptL(double devicePixelRatio);
     /// Copies what the lesson shows to the controls.
     void showLesson();
 

@@ -6,6 +6,7 @@ int main(int argc, char** argv) {
     lessons::LessonApplication app(argc, argv);
     lessons::overlap::OverlapWindow window(std::make_unique<lessons::overlap::TrapezoidScenario>());
     window.load();
+    window.keepOnScreen();
     window.show();
     return app.exec();
 }

@@ -22,7 +22,7 @@ template <class T, class... Args> T& ControlHost::add(Args&&... args) {
     auto control = std::make_unique<T>(*this, std::forward<Args>(args)...);
     T& result = *control;
     result.covered = result.coveredArea();
-    update(result.covered);
+    updateDesignArea(result.covered);
     overlays.push_back(std::move(control));
     return result;
 }
@@ -50,35 +50,84 @@ QImage ControlHost::snapshot() {
     return grab().toImage();
 }
 
+void ControlHost::setZoom(double zoom, QPointF shift) {
+    if (zoom == scale && shift == offset) return;
+    scale = zoom;
+    offset = shift;
+    zoomChanged();
+    update();
+}
+
+void ControlHost::setShownArea(const QRect& area) {
+    if (area == shown) return;
+    shown = area;
+    update();
+}
+
+bool ControlHost::zoomed() const {
+    return scale != 1 || !offset.isNull();
+}
+
+QRect ControlHost::widgetArea(const QRectF& area) const {
+    if (!zoomed()) return area.toAlignedRect();
+    return QRectF(area.x() * scale + offset.x(), area.y() * scale + offset.y(),
+                  area.width() * scale, area.height() * scale)
+        .toAlignedRect();
+}
+
+QRectF ControlHost::designArea() const {
+    return QRectF(-offset.x() / scale, -offset.y() / scale, width() / scale, height() / scale);
+}
+
+void ControlHost::updateDesignArea(const QRegion& area) {
+    if (!zoomed()) {
+        update(area);
+        return;
+    }
+    QRegion shown;
+    for (const QRect& part : area)
+        shown += widgetArea(part);
+    update(shown);
+}
+
 void ControlHost::paintPicture(QPainter& painter, const QRect& area) {
     painter.fillRect(area, toQColor(background));
 }
 
-void ControlHost::paintEvent(QPaintEvent* event) {
-    QPainter painter(this);
-    for (const QRect& area : event->region())
+void ControlHost::paintContent(QPainter& painter, const QRegion& region) {
+    for (const QRect& area : region)
         paintPicture(painter, area);
     for (const auto& control : overlays) {
         if (!control->visible()) continue;
         // A control paints nothing outside the area it covers: one away from the places
         // painted is left alone, and the others are clipped to the part they reach, which is
         // far cheaper for every fill than the whole region of a scattered paint.
-        const QRegion reached = event->region().intersected(control->coveredArea());
+        QRegion reached = region.intersected(widgetArea(control->coveredArea()));
+        if (!shown.isNull()) reached &= shown;
         if (reached.isEmpty()) continue;
         painter.save();
-        painter.setClipRegion(reached);
+        painter.setClipRegion(reached, Qt::IntersectClip);
+        if (zoomed()) {
+            painter.translate(offset);
+            painter.scale(scale, scale);
+        }
         control->paint(painter);
         painter.restore();
     }
+}
+
+void ControlHost::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    paintContent(painter, event->region());
     if (framesFocus && hasFocus()) {
         // The picture may have lines of any colour along its edges, so the focus frame has a
         // second ring inside it in the other colour, which sets it apart from them.
         const QColor outer = LessonStyle::focusFrameColor({toQColor(background)});
         const QColor inner = outer == QColor(Qt::black) ? QColor(Qt::white) : QColor(Qt::black);
-        const int w = LessonStyle::focusFrameWidth;
+        const int w = LessonStyle::focusFrameWidthAt(scale);
         painter.setClipping(false);
-        LessonStyle::drawFocusFrame(painter, rect(), outer);
-        LessonStyle::drawFocusFrame(painter, rect().adjusted(w, w, -w, -w), inner);
+        LessonStyle::drawFocusFrame(painter, rect(), outer, w);
+        LessonStyle::drawFocusFrame(painter, rect().adjusted(w, w, -w, -w), inner, w);
     }
 }
 

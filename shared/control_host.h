@@ -32,17 +32,42 @@ public:
     /// What a person sees of this widget and its children, at its device pixel ratio.
     QImage snapshot();
 
+    /// The scale at which the host shows its design, and where the design's corner lies in
+    /// the widget: overlay controls keep their places in design pixels and are painted at
+    /// design × zoom + offset; 1 and none at the design size.
+    double zoom() const { return scale; }
+    QPointF zoomOffset() const { return offset; }
+    void setZoom(double zoom, QPointF offset = {});
+    /// The widget pixels that hold the design pixels of area.
+    QRect widgetArea(const QRectF& area) const;
+    /// The widget's area in design pixels.
+    QRectF designArea() const;
+    /// Has the widget paint again where the design pixels of area lie.
+    void updateDesignArea(const QRegion& area);
+    /// The widget pixels that show the design, beyond which no overlay control is painted;
+    /// null for all of them.
+    QRect shownArea() const { return shown; }
+    void setShownArea(const QRect& area);
+    /// Paints the picture and the overlay controls within region, in widget pixels.
+    void paintContent(QPainter& painter, const QRegion& region);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    /// Called after the zoom changed.
+    virtual void zoomChanged() {}
     /// Paints what lies beneath the overlay controls: the background colour by default.
     virtual void paintPicture(QPainter& painter, const QRect& area);
 
 private:
     friend class OverlayControl;
     template <class T, class... Args> T& add(Args&&... args);
+    bool zoomed() const;
 
     Color background = 0xFFFFFF;
     bool framesFocus = true;
+    double scale = 1;
+    QPointF offset;
+    QRect shown;
     std::vector<std::unique_ptr<OverlayControl>> overlays;
 };
 

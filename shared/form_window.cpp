@@ -3,6 +3,9 @@
 #include "program.h"
 
 #include <QCloseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <algorithm>
 #include <cmath>
 
 namespace lessons {
@@ -11,12 +14,38 @@ namespace {
 
 constexpr int frameAllowanceWidth = 16;
 constexpr int frameAllowanceHeight = 39;
+constexpr double zoomStep = 1.25;
 
 } // namespace
 
 QRect twipsRect(double left, double top, double width, double height) {
     return QRect(int(std::lround(twips(left))), int(std::lround(twips(top))),
                  int(std::lround(twips(width))), int(std::lround(twips(height))));
+}
+
+double fittingZoom(QSize design, double screenRatio, QSize availableDevicePixels) {
+    if (design.isEmpty() || !(screenRatio > 0)) return 1;
+    const double width = availableDevicePixels.width() / screenRatio - frameAllowanceWidth;
+    const double height = availableDevicePixels.height() / screenRatio - frameAllowanceHeight;
+    return std::min(width / design.width(), height / design.height());
+}
+
+double startZoom(QSize design, double screenRatio, QSize availableDevicePixels) {
+    return std::clamp(fittingZoom(design, screenRatio, availableDevicePixels), smallestZoom, 1.0);
+}
+
+void setDesignFont(QWidget& control, const QFont& font) {
+    if (auto* window = dynamic_cast<FormWindow*>(control.window()))
+        window->zoomLayout().setDesignFont(control, font);
+    else
+        control.setFont(font);
+}
+
+void moveDesign(QWidget& control, QPoint at) {
+    if (auto* window = dynamic_cast<FormWindow*>(control.window()))
+        window->zoomLayout().moveDesign(control, at);
+    else
+        control.move(at);
 }
 
 FormWindow::FormWindow(const QString& caption, Color back) {
@@ -32,7 +61,125 @@ void FormWindow::setOuterSizeTwips(int width, int height) {
 }
 
 void FormWindow::setClientSize(int width, int height) {
-    setFixedSize(std::max(1, width), std::max(1, height));
+    design = QSize(std::max(1, width), std::max(1, height));
+    setMinimumSize(zoomedSize(smallestZoom).expandedTo(QSize(1, 1)));
+    asked = onScreen ? std::clamp(screenFit(), smallestZoom, preferred) : preferred;
+    if (!fillsScreen()) resize(zoomedSize(asked));
+    if (fillsScreen() || size() == zoomedSize(asked)) updateZoom();
+}
+
+bool FormWindow::fillsScreen() const {
+    return windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+}
+
+QSize FormWindow::zoomedSize(double zoom) const {
+    return QSize(int(std::lround(design.width() * zoom)), int(std::lround(design.height() * zoom)));
+}
+
+double FormWindow::screenFit() const {
+    const QScreen* shownOn = screen();
+    if (!shownOn) return largestZoom;
+    const double ratio = shownOn->devicePixelRatio();
+    return fittingZoom(design, ratio, shownOn->availableGeometry().size() * ratio);
+}
+
+void FormWindow::keepOnScreen() {
+    onScreen = true;
+    askZoom(startZoom(design, 1, screen() ? screen()->availableGeometry().size() : design), false);
+}
+
+void FormWindow::zoomIn() {
+    askZoom(zoom() * zoomStep, true);
+}
+
+void FormWindow::zoomOut() {
+    askZoom(zoom() / zoomStep, true);
+}
+
+void FormWindow::zoomToDesign() {
+    askZoom(1, false);
+}
+
+void FormWindow::askZoom(double wanted, bool withinScreen) {
+    wanted = std::clamp(wanted, smallestZoom, largestZoom);
+    if (fillsScreen()) {
+        fillWindow = false;
+        askedInside = wanted;
+        updateZoom();
+        return;
+    }
+    // A larger zoom stops at the screen's edge; one already beyond it is not made smaller.
+    if (onScreen && withinScreen && wanted > zoom())
+        wanted = std::max(zoom(), std::min(wanted, screenFit()));
+    preferred = asked = wanted;
+    resize(zoomedSize(asked));
+    // A window system may take its time to resize a shown window: its resize event shows it.
+    if (size() == zoomedSize(asked)) updateZoom();
+}
+
+void FormWindow::updateZoom() {
+    const double fit =
+        std::min(double(width()) / design.width(), double(height()) / design.height());
+    double shown = fit;
+    if (fillsScreen()) {
+        if (!fillWindow) shown = std::min(askedInside, fit);
+    } else if (size() == zoomedSize(asked)) {
+        shown = asked;
+    } else if (isVisible()) {
+        // Resized by the person: the zoom that fits is the one asked for now.
+        preferred = asked = fit;
+    } else {
+        // Not shown yet, the window keeps the size it will be shown at.
+        return;
+    }
+    const QPointF offset(std::floor((width() - design.width() * shown) / 2),
+                         std::floor((height() - design.height() * shown) / 2));
+    layout.apply(shown, offset, design);
+}
+
+void FormWindow::resizeEvent(QResizeEvent* event) {
+    ControlHost::resizeEvent(event);
+    updateZoom();
+}
+
+void FormWindow::changeEvent(QEvent* event) {
+    ControlHost::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) return;
+    fillWindow = fillsScreen();
+    askedInside = zoom();
+    updateZoom();
+}
+
+double FormWindow::pictureScale() const {
+    return std::max(2.0, zoom() * devicePixelRatioF());
+}
+
+QImage FormWindow::lessonImage(double devicePixels) {
+    const double shownZoom = zoom();
+    const QPointF shownOffset = zoomOffset();
+    const double ratio = devicePixelRatioF();
+    const double atZoom = devicePixels / ratio;
+    layout.apply(atZoom, {}, design);
+    QImage image(QSize(int(std::lround(design.width() * devicePixels)),
+                       int(std::lround(design.height() * devicePixels))),
+                 QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(toQColor(backColor()));
+    {
+        QPainter painter(&image);
+        const QRect area(QPoint(), zoomedSize(atZoom));
+        painter.setClipRect(area);
+        paintContent(painter, QRegion(area));
+        for (QObject* child : children()) {
+            auto* control = qobject_cast<QWidget*>(child);
+            if (!control || control->isWindow() || control->isHidden()) continue;
+            control->render(&painter, control->pos(), QRegion(),
+                            QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        }
+    }
+    layout.apply(shownZoom, shownOffset, design);
+    image.setDevicePixelRatio(1);
+    return image;
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

@@ -1,12 +1,14 @@
 #include "lesson_style.h"
 
 #include "color.h"
+#include "control_host.h"
 
 #include <QPainter>
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <algorithm>
+#include <cmath>
 
 namespace lessons {
 
@@ -38,8 +40,26 @@ QColor LessonStyle::focusFrameColor(std::initializer_list<QColor> neighbours) {
     return leastContrast(dark) >= leastContrast(light) ? dark : light;
 }
 
-void LessonStyle::drawFocusFrame(QPainter& painter, const QRect& area, const QColor& colour) {
-    const int w = std::min({focusFrameWidth, area.width() / 2, area.height() / 2});
+int LessonStyle::focusFrameWidthAt(double zoom) {
+    return std::max(1, int(std::lround(focusFrameWidth * zoom)));
+}
+
+double LessonStyle::zoomOf(const QWidget* widget) {
+    const auto* host = widget ? dynamic_cast<const ControlHost*>(widget->window()) : nullptr;
+    return host ? host->zoom() : 1.0;
+}
+
+int LessonStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
+                             const QWidget* widget) const {
+    const int base = QProxyStyle::pixelMetric(metric, option, widget);
+    const double zoom = zoomOf(widget);
+    if (zoom == 1 || base <= 0) return base;
+    return std::max(1, int(std::lround(base * zoom)));
+}
+
+void LessonStyle::drawFocusFrame(QPainter& painter, const QRect& area, const QColor& colour,
+                                 int width) {
+    const int w = std::min({width, area.width() / 2, area.height() / 2});
     if (w <= 0) return;
     painter.fillRect(QRect(area.left(), area.top(), area.width(), w), colour);
     painter.fillRect(QRect(area.left(), area.bottom() - w + 1, area.width(), w), colour);
@@ -51,7 +71,8 @@ void LessonStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
                                 QPainter* painter, const QWidget* widget) const {
     if (element == PE_FrameFocusRect) {
         // Shown whenever the control has the focus, whether it came by the keyboard or not.
-        drawFocusFrame(*painter, option->rect, focusFrameColor({colourBehind(*option, widget)}));
+        drawFocusFrame(*painter, option->rect, focusFrameColor({colourBehind(*option, widget)}),
+                       focusFrameWidthAt(zoomOf(widget)));
         return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
@@ -60,7 +81,8 @@ void LessonStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
         const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
         if (frame && frame->lineWidth > 0)
             drawFocusFrame(*painter, option->rect,
-                           focusFrameColor({option->palette.color(QPalette::Base)}));
+                           focusFrameColor({option->palette.color(QPalette::Base)}),
+                           focusFrameWidthAt(zoomOf(widget)));
     }
 }
 
@@ -75,7 +97,8 @@ void LessonStyle::drawControl(ControlElement element, const QStyleOption* option
         QProxyStyle::drawControl(element, option, painter, widget);
         drawFocusFrame(*painter,
                        baseStyle()->subElementRect(SE_PushButtonFocusRect, option, widget),
-                       focusFrameColor({option->palette.color(QPalette::Button)}));
+                       focusFrameColor({option->palette.color(QPalette::Button)}),
+                       focusFrameWidthAt(zoomOf(widget)));
         return;
     }
     if (element == CE_CheckBox || element == CE_RadioButton) {
@@ -90,14 +113,15 @@ void LessonStyle::drawControl(ControlElement element, const QStyleOption* option
             const QRect box = baseStyle()->subElementRect(
                 check ? SE_CheckBoxIndicator : SE_RadioButtonIndicator, option, widget);
             drawFocusFrame(*painter, box,
-                           focusFrameColor({back, option->palette.color(QPalette::Base)}));
+                           focusFrameColor({back, option->palette.color(QPalette::Base)}),
+                           focusFrameWidthAt(zoomOf(widget)));
         } else {
             // A caption is framed around, not across.
-            const int m = focusFrameWidth;
+            const int m = focusFrameWidthAt(zoomOf(widget));
             const QRect caption = baseStyle()->subElementRect(
                 check ? SE_CheckBoxFocusRect : SE_RadioButtonFocusRect, option, widget);
             drawFocusFrame(*painter, caption.adjusted(-m, -m, m, m).intersected(option->rect),
-                           focusFrameColor({back}));
+                           focusFrameColor({back}), m);
         }
         return;
     }
@@ -109,7 +133,8 @@ void LessonStyle::drawComplexControl(ComplexControl control, const QStyleOptionC
     QProxyStyle::drawComplexControl(control, option, painter, widget);
     if (control == CC_ComboBox && (option->state & State_HasFocus))
         drawFocusFrame(*painter, option->rect,
-                       focusFrameColor({option->palette.color(QPalette::Base)}));
+                       focusFrameColor({option->palette.color(QPalette::Base)}),
+                       focusFrameWidthAt(zoomOf(widget)));
 }
 
 } // namespace lessons

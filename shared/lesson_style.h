@@ -13,12 +13,21 @@ public:
     LessonStyle();
 
     static constexpr int focusFrameWidth = 2;
+    /// The focus frame's width in a lesson shown at zoom: focusFrameWidth × zoom, at least 1.
+    static int focusFrameWidthAt(double zoom);
+    /// The zoom of the lesson window that widget lies in; 1 outside one.
+    static double zoomOf(const QWidget* widget);
 
     /// Black or white, whichever stands out more from every one of the colours that a focus
     /// frame lies between.
     static QColor focusFrameColor(std::initializer_list<QColor> neighbours);
     /// Paints a focus frame along the inside of area.
-    static void drawFocusFrame(QPainter& painter, const QRect& area, const QColor& colour);
+    static void drawFocusFrame(QPainter& painter, const QRect& area, const QColor& colour,
+                               int width = focusFrameWidth);
+
+    /// The metrics of the base style, times the zoom of the widget's lesson.
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                    const QWidget* widget = nullptr) const override;
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;

@@ -57,7 +57,7 @@ void OverlayControl::setVisible(bool visible) {
 
 void OverlayControl::changed() {
     const QRect now = coveredArea();
-    host.update(QRegion(covered).united(now));
+    host.updateDesignArea(QRegion(covered).united(now));
     covered = now;
 }
 
@@ -220,7 +220,9 @@ std::optional<QLineF> LineControl::drawnSegment(const QRectF& bounds) const {
 }
 
 void LineControl::paint(QPainter& painter) const {
-    const auto drawn = drawnSegment(QRectF(painter.window()));
+    // The painter's window in the host's pixels, which a zoom scales.
+    const auto drawn =
+        drawnSegment(painter.worldTransform().inverted().mapRect(QRectF(painter.window())));
     if (!drawn) return;
     const QLineF& segment = *drawn;
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -241,7 +243,7 @@ void LineControl::paint(QPainter& painter) const {
 
 // A round cap reaches half the pen's width beyond each end.
 QRectF LineControl::reach() const {
-    const auto drawn = drawnSegment(QRectF(owner().rect()));
+    const auto drawn = drawnSegment(owner().designArea());
     if (!drawn) return {};
     const double half = std::max(1, lineWidth) / 2.0 + 1;
     const QRectF box = QRectF(drawn->p1(), drawn->p2()).normalized();

@@ -71,6 +71,7 @@ PictureBox::PictureBox(QWidget& parent, const QRect& geometry, Color back, int b
     // The frame is taken here, not by the base's initializer: the member's own initializer
     // would run after that and forget it.
     if (border > 0) frame = static_cast<QFrame*>(parentWidget());
+    designRatio = surface.devicePixelRatio();
     setBackColor(back);
     const int b = std::max(0, border);
     setGeometry(frame ? QRect(b, b, surface.width(), surface.height()) : geometry);
@@ -101,11 +102,34 @@ void PictureBox::requestPaint(const QRect& touched) {
         requested.assign(1, around);
         aroundAll = true;
     }
-    update(requested.back());
+    updateDesignArea(requested.back());
+}
+
+void PictureBox::zoomChanged() {
+    const double ratio = designRatio * zoom();
+    if (!drawFromModel || ratio == surface.devicePixelRatio()) return;
+    auto handOn = std::move(surface.changed);
+    surface = PictureSurface(surface.width(), surface.height(), ratio, surface.backColor);
+    surface.changed = std::move(handOn);
+    drawFromModel(surface);
 }
 
 // The image is opaque: only what it does not cover is filled.
 void PictureBox::paintPicture(QPainter& painter, const QRect& area) {
+    if (zoom() != 1) {
+        // Painted in surface pixels, which the zoom scales onto the widget.
+        painter.save();
+        painter.scale(zoom(), zoom());
+        const QRectF inSurface(area.x() / zoom(), area.y() / zoom(), area.width() / zoom(),
+                               area.height() / zoom());
+        paintSurfacePart(painter, inSurface.toAlignedRect());
+        painter.restore();
+        return;
+    }
+    paintSurfacePart(painter, area);
+}
+
+void PictureBox::paintSurfacePart(QPainter& painter, const QRect& area) {
     // The paint takes in all that was asked for. Forgetting it at a paint into an image too
     // only has the next drawing ask again.
     requested.clear();
@@ -173,11 +197,12 @@ void PictureBox::deliverPendingMove() {
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {
     deliverPendingMove();
-    if (onMouseDown) onMouseDown(event->button(), event->modifiers(), event->position());
+    if (onMouseDown)
+        onMouseDown(event->button(), event->modifiers(), surfacePoint(event->position()));
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event) {
-    const Move move{event->buttons(), event->modifiers(), event->position()};
+    const Move move{event->buttons(), event->modifiers(), surfacePoint(event->position())};
     if (!event->spontaneous()) {
         // Sent by the program itself, not by the pointer: handled at once, in its turn.
         deliverPendingMove();
@@ -203,7 +228,7 @@ void PictureBox::mouseMoveEvent(QMouseEvent* event) {
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
     deliverPendingMove();
-    if (onMouseUp) onMouseUp(event->button(), event->modifiers(), event->position());
+    if (onMouseUp) onMouseUp(event->button(), event->modifiers(), surfacePoint(event->position()));
 }
 
 } // namespace lessons

@@ -26,6 +26,12 @@ public:
 
     PictureSurface surface;
 
+    /// Draws the picture whole again from the lesson's state on the surface handed in. A box
+    /// that has it keeps its surface at the device pixel ratio of its zoom: when the zoom
+    /// changes, the surface is made again at the new ratio and drawn on by this. Without it
+    /// the kept image is shown scaled.
+    std::function<void(PictureSurface& surface)> drawFromModel;
+
     /// The widget that carries the box in its parent: its frame when it has a border.
     QWidget& outer();
 
@@ -49,6 +55,7 @@ protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintPicture(QPainter& painter, const QRect& area) override;
+    void zoomChanged() override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -59,13 +66,19 @@ private:
         Qt::KeyboardModifiers modifiers;
         QPointF at;
     };
+    /// Paints the surface pixels of area, with the painter in surface pixels.
+    void paintSurfacePart(QPainter& painter, const QRect& area);
     void drawImagePart(QPainter& painter, const QRect& shown);
     /// Has the next paint take in touched, surface pixels that a drawing changed.
     void requestPaint(const QRect& touched);
     /// Hands the move waiting to be handled, if any, to onMouseMove.
     void deliverPendingMove();
+    /// A pointer's place in the widget as surface pixels.
+    QPointF surfacePoint(QPointF at) const { return at / zoom(); }
 
     QFrame* frame = nullptr;
+    // The device pixel ratio of the surface at the design size.
+    double designRatio = 1;
     // The places asked to be painted since the last paint: a few apart, then one around all.
     std::vector<QRect> requested;
     bool aroundAll = false;

@@ -1,5 +1,6 @@
 #include "picture_surface.h"
 
+#include "aliased_text.h"
 #include "flood_fill.h"
 #include "lesson_font.h"
 #include "pixel_fill.h"
@@ -349,7 +350,7 @@ void PictureSurface::print(QPointF topLeft, const QString& text, const TextStyle
         QPainter painter(&kept);
         painter.setFont(font.font);
         painter.setPen(toQColor(style.color));
-        painter.drawText(baseline, text);
+        printWithoutAntialiasing(painter, baseline, text);
     } else {
         stamped = textStamps.print(kept, baseline, text, font.font, {style.points, style.bold},
                                    opaqueRgb(style.color));
@@ -419,7 +420,8 @@ void PictureSurface::copyPixels(const QImage& source, QRect sourceArea, QPoint t
                     source.constScanLine(y - shift.y()) +
                         (area.left() - shift.x()) * qsizetype(sizeof(QRgb)),
                     std::size_t(bytes));
-    notify(QRectF(QPointF(area.topLeft()) / ratio, QPointF(area.bottomRight() + QPoint(1, 1)) / ratio));
+    notify(QRectF(QPointF(area.topLeft()) / ratio,
+                  QPointF(area.bottomRight() + QPoint(1, 1)) / ratio));
 }
 
 } // namespace lessons

@@ -1,5 +1,6 @@
 #include "text_stamps.h"
 
+#include "aliased_text.h"
 #include "painter_scale.h"
 
 #include <QFontMetricsF>
@@ -54,7 +55,7 @@ QRect TextStamps::print(QImage& image, QPointF baseline, const QString& text, co
         QPainter painter(&image);
         painter.setFont(font);
         painter.setPen(QColor::fromRgb(colour));
-        painter.drawText(baseline, text);
+        printWithoutAntialiasing(painter, baseline, text);
         return {};
     }
     const int ax = int(anchorX), ay = int(anchorY);
@@ -116,7 +117,7 @@ TextStamps::Stamp TextStamps::learn(const QImage& image, QPointF baseline, const
     painter.translate(dx, dy);
     painter.setFont(font);
     painter.setPen(QColor::fromRgb(painted));
-    painter.drawText(baseline, text);
+    printWithoutAntialiasing(painter, baseline, text);
     painter.end();
 
     const int ax = int(std::floor(r * baseline.x())), ay = int(std::floor(r * baseline.y()));

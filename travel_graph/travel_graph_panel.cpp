@@ -1,5 +1,6 @@
 #include "travel_graph_panel.h"
 
+#include "form_window.h"
 #include "travel_controls.h"
 
 namespace lessons::travel {
@@ -43,7 +44,7 @@ void TravelGraphPanel::show(const TravelShown& shown) {
                                {&Text3, &shown.distanceLabel},
                                {&Text4, &shown.secondDistanceLabel}}) {
         view->show(label->text);
-        view->control().move(label->left, label->top);
+        moveDesign(view->control(), QPoint(label->left, label->top));
     }
     showEnds(*Line4, shown.train.graphGuide);
     showEnds(*Line3, shown.bicycle.graphGuide);

@@ -16,6 +16,7 @@ public:
 
     PictureSurface& surface() { return gamen->surface; }
     QWidget& widget() { return *gamen; }
+    PictureBox& picture() { return *gamen; }
 
     /// Places the labels and guides where the lesson has them.
     void show(const TravelShown& shown);

@@ -4,6 +4,8 @@
 #include "program.h"
 #include "travel_controls.h"
 #include "travel_keys.h"
+#include "travel_graph_drawing.h"
+#include "view_keys.h"
 
 namespace lessons::travel {
 
@@ -17,6 +19,14 @@ TravelWindow::TravelWindow(double devicePixelRatio)
     connectHandlers();
     keys = travelKeys(*this, *tugihe, *syoki);
     travel.load(gamen());
+    addViewKeys(*this);
+    graphPanel->picture().drawFromModel = [this](PictureSurface& surface) {
+        renderTravelGraph(surface, travel);
+    };
+}
+
+QString TravelWindow::pictureName() const {
+    return QStringLiteral("関数の利用２_%1分").arg(travel.shown().minutes.text.trimmed());
 }
 
 Label& TravelWindow::namedLabel(const QString& name, Label& label) {

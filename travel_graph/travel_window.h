@@ -31,6 +31,8 @@ public:
     const TravelGraphPanel& graph() const { return *graphPanel; }
     /// The label of the window with the design name ("Label1", "Label11", …).
     const Label& label(const QString& name) const { return *labels.at(name); }
+    /// The lesson and the minute: ‹関数の利用２_12分›.
+    QString pictureName() const override;
 
 private:
     void buildPanel();

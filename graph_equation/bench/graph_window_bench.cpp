@@ -6,6 +6,7 @@
 #include "graph_window.h"
 #include "paint_watch.h"
 #include "picture_box.h"
+#include "resize_case.h"
 #include "text_inputs.h"
 
 #include <QTest>
@@ -77,11 +78,19 @@ void BM_DragStepAndPaint(benchmark::State& state) {
     QTest::mouseRelease(screenWindow, Qt::LeftButton, Qt::NoModifier, at);
 }
 
+// The window at a size button's size with both panels drawn, resized to 3 device pixels to
+// a design pixel.
+void BM_ResizeToScale3AndPaint(benchmark::State& state) {
+    ShownGraph shown(int(state.range(0)));
+    resizeToScaleThreeAndPaint(state, shown.window);
+}
+
 } // namespace
 
 void registerWindowCases(int ratioPercent) {
     for (auto [name, run] : {std::pair{"BM_GraphRedrawAndPaint", &BM_GraphRedrawAndPaint},
-                             {"BM_DragStepAndPaint", &BM_DragStepAndPaint}})
+                             {"BM_DragStepAndPaint", &BM_DragStepAndPaint},
+                             {"BM_ResizeToScale3AndPaint", &BM_ResizeToScale3AndPaint}})
         atEverySize(benchmark::RegisterBenchmark(name, run), ratioPercent);
 }
 

@@ -5,6 +5,7 @@
 #include "overlap_window.h"
 #include "paint_watch.h"
 #include "ratio_runs.h"
+#include "resize_case.h"
 
 #include <benchmark/benchmark.h>
 
@@ -80,12 +81,23 @@ void stepForwardAndPaint(benchmark::State& state, const ScenarioMaker& make) {
     }
 }
 
+// The window with every panel shown, eight steps in, resized to 3 device pixels to a design
+// pixel: the board, the graph and the table drawn again from the lesson.
+void resizeToScale3AndPaint(benchmark::State& state, const ScenarioMaker& make) {
+    OverlapWindow window(make());
+    loaded(window);
+    for (int i = 0; i < 8; ++i)
+        window.findChild<CommandButton*>(QStringLiteral("susumu"))->click();
+    resizeToScaleThreeAndPaint(state, window);
+}
+
 } // namespace
 
 void registerStepCases(int ratioPercent, const ScenarioMaker& makeScenario) {
     for (auto [name, run] : {std::pair{"BM_StepForwardAndPaint", &stepForwardAndPaint},
                              {"BM_StepForwardWithEverythingShown", &stepForwardWithEverythingShown},
-                             {"BM_StepForwardInTheWindow", &stepForwardInTheWindow}}) {
+                             {"BM_StepForwardInTheWindow", &stepForwardInTheWindow},
+                             {"BM_ResizeToScale3AndPaint", &resizeToScale3AndPaint}}) {
         auto* b = benchmark::RegisterBenchmark(
             name, [run, makeScenario](benchmark::State& state) { run(state, makeScenario); });
         withRatio(b, ratioPercent);

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <cmath>
 #include <ostream>
+#include <set>
 
 namespace lessons {
 
@@ -31,6 +32,15 @@ inline QImage renderAt(QWidget& widget, double ratio) {
 inline Color colorAtLogical(const QImage& image, int x, int y) {
     const double r = image.devicePixelRatio();
     return colorAt(image, int(std::floor(x * r)), int(std::floor(y * r)));
+}
+
+/// Every colour that the device pixels of an image have.
+inline std::set<Color> coloursIn(const QImage& image) {
+    std::set<Color> colours;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            colours.insert(colorAt(image, x, y));
+    return colours;
 }
 
 /// Colours print as &H00BBGGRR in test failures.

@@ -3,6 +3,7 @@
 // device pixel ratio.
 #include "paint_watch.h"
 #include "ratio_runs.h"
+#include "resize_case.h"
 #include "travel_graph_drawing.h"
 #include "travel_lesson.h"
 #include "travel_window.h"
@@ -99,13 +100,23 @@ void BM_RenderTravelGraphAfterABothRun(benchmark::State& state) {
         renderTravelGraph(gamen, lesson);
 }
 
+// The window with a both-vehicle run drawn, resized to 3 device pixels to a design pixel.
+void BM_ResizeToScale3AndPaint(benchmark::State& state) {
+    TravelWindow window;
+    tickAll(window);
+    window.lesson().setPauseText(QStringLiteral("0"));
+    window.lesson().requestRun(ab1Run, gamenOf(window));
+    resizeToScaleThreeAndPaint(state, window);
+}
+
 void registerCases(int ratioPercent) {
     for (auto [name, run] :
          {std::pair{"BM_StepMinuteAndPaint", &BM_StepMinuteAndPaint},
           {"BM_LessonStepMinuteBothEveryBoxTicked", &BM_LessonStepMinuteBothEveryBoxTicked},
           {"BM_StepMinuteBothEveryBoxTicked", &BM_StepMinuteBothEveryBoxTicked},
           {"BM_ResetScreen", &BM_ResetScreen},
-          {"BM_RenderTravelGraphAfterABothRun", &BM_RenderTravelGraphAfterABothRun}}) {
+          {"BM_RenderTravelGraphAfterABothRun", &BM_RenderTravelGraphAfterABothRun},
+          {"BM_ResizeToScale3AndPaint", &BM_ResizeToScale3AndPaint}}) {
         auto* b = benchmark::RegisterBenchmark(name, run);
         withRatio(b, ratioPercent);
         b->Unit(benchmark::kMicrosecond);
