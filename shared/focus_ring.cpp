@@ -1,6 +1,7 @@
 #include "focus_ring.h"
 
 #include "control_host.h"
+#include "form_window.h"
 #include "lesson_style.h"
 
 #include <QEvent>
@@ -11,8 +12,9 @@ namespace {
 
 constexpr int w = LessonStyle::focusFrameWidth;
 
+// In the host's design pixels, in which its overlay controls lie at any zoom.
 QRect around(const QWidget& control) {
-    return control.geometry().adjusted(-w, -w, w, w);
+    return designGeometry(control).adjusted(-w, -w, w, w);
 }
 
 } // namespace
@@ -44,6 +46,8 @@ bool FocusRing::eventFilter(QObject* watched, QEvent* event) {
         frame.setVisible(false);
         break;
     case QEvent::Move:
+        // At a zoom the picture is shown elsewhere, but its place in design pixels is where
+        // the frame goes.
         frame.move(around(control).left(), around(control).top());
         break;
     default:

@@ -48,6 +48,12 @@ void moveDesign(QWidget& control, QPoint at) {
         control.move(at);
 }
 
+QRect designGeometry(const QWidget& control) {
+    if (const auto* window = dynamic_cast<const FormWindow*>(control.window()))
+        return window->zoomLayout().designGeometry(control);
+    return control.geometry();
+}
+
 FormWindow::FormWindow(const QString& caption, Color back) {
     setWindowTitle(caption);
     setBackColor(back);

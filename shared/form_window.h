@@ -26,6 +26,8 @@ void setDesignFont(QWidget& control, const QFont& font);
 /// Moves a control to a place in design pixels, in a lesson window or not: the zoom cannot
 /// mistake a place for the one it shows the control at.
 void moveDesign(QWidget& control, QPoint at);
+/// The place of a control in design pixels, in a lesson window or not.
+QRect designGeometry(const QWidget& control);
 
 /// The smallest and the largest zoom of a lesson.
 inline constexpr double smallestZoom = 0.25;

@@ -4,6 +4,7 @@
 
 #include <QFrame>
 #include <span>
+#include <vector>
 
 namespace lessons {
 
@@ -25,8 +26,12 @@ protected:
 
 private:
     void addRows(std::span<const KeyHelpRow> rows);
+    /// Lays the panel out at the zoom its window shows the lesson at.
+    void fitZoom();
     /// In the middle of the window, or at its top-left corner when larger than it.
     void placeCentred();
+
+    std::vector<int> blankRows; // the grid's rows kept free between the groups of keys
 };
 
 } // namespace lessons

@@ -19,6 +19,12 @@ namespace {
 
 // The widgets whose children the lesson places: the window, its picture boxes, frames and
 // the plain frame around a bordered box. A combo box or a text box places its own parts.
+const char* const outOfZoom = "lessonsOutOfZoom";
+
+bool leftAlone(const QWidget& control) {
+    return control.isWindow() || control.property(outOfZoom).toBool();
+}
+
 bool holdsPlacedControls(const QWidget& widget) {
     return dynamic_cast<const ControlHost*>(&widget) != nullptr ||
            qobject_cast<const QGroupBox*>(&widget) != nullptr ||
@@ -134,7 +140,7 @@ void ZoomLayout::maskBeyondTheDesign() {
 void ZoomLayout::adoptChildren(QWidget& container) {
     for (QObject* child : container.children()) {
         auto* control = qobject_cast<QWidget*>(child);
-        if (!control || control->isWindow()) continue;
+        if (!control || leftAlone(*control)) continue;
         if (!controls.contains(control)) adopt(*control);
         if (holdsPlacedControls(*control)) adoptChildren(*control);
     }
@@ -183,7 +189,7 @@ void ZoomLayout::place(QWidget& control, Placed& placed) {
 void ZoomLayout::adoptLater(const QChildEvent& event) {
     QTimer::singleShot(0, this, [this, child = QPointer<QObject>(event.child())] {
         auto* added = qobject_cast<QWidget*>(child.data());
-        if (added && !added->isWindow() && !controls.contains(added))
+        if (added && !leftAlone(*added) && !controls.contains(added))
             apply(scale, shift, designSize);
     });
 }
@@ -232,6 +238,10 @@ bool ZoomLayout::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     return false;
+}
+
+void keepOutOfZoom(QWidget& control) {
+    control.setProperty(outOfZoom, true);
 }
 
 } // namespace lessons

@@ -69,6 +69,10 @@ private:
     std::map<QWidget*, Placed> controls;
 };
 
+/// Has the zoom leave a control and its children alone: one that lays itself out at the
+/// zoom, as a panel shown over the lesson does.
+void keepOutOfZoom(QWidget& control);
+
 /// A font at zoom times its size.
 QFont zoomedFont(const QFont& font, double zoom);
 /// A style sheet with its lengths in pixels at zoom times their size, at least 1.

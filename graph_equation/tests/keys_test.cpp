@@ -6,6 +6,7 @@
 #include "lesson_font.h"
 #include "lesson_style.h"
 #include "pixels.h"
+#include "zooming.h"
 
 #include <QWheelEvent>
 #include <gtest/gtest.h>
@@ -222,5 +223,22 @@ TEST_P(PlaneFocusAt, IsFramedOutsideThePicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, PlaneFocusAt, testing::Values(1.0, 1.5, 2.0));
+
+// At a zoom the frame goes around the plane where the plane is shown.
+TEST(PlaneFocus, IsFramedWhereThePlaneIsShownAtAZoom) {
+    GraphDriver lesson;
+    ASSERT_TRUE(activate(lesson.window));
+    resizeToZoom(lesson.window, 2);
+    QTest::mouseClick(lesson.picture1, Qt::LeftButton, {}, QPoint(300, 300));
+    ASSERT_EQ(QApplication::focusWidget(), lesson.picture1);
+    const QImage focused = renderAt(lesson.window, 1);
+    const Color frame =
+        fromQRgb(LessonStyle::focusFrameColor({toQColor(darkGreen), toQColor(0xC0FFFF)}).rgb());
+    // The design's ring pixels (14 and 15, 616 and 617, 30 and 31, 631 and 632) twice as large.
+    for (auto [x, y] : {std::pair(29, 600), std::pair(1234, 400), std::pair(600, 61),
+                        std::pair(600, 1263)})
+        EXPECT_EQ(ShownColor{colorAt(focused, x, y)}, ShownColor{frame}) << x << "," << y;
+    EXPECT_EQ(ShownColor{colorAt(focused, 25, 600)}, ShownColor{darkGreen});
+}
 
 } // namespace

@@ -5,6 +5,9 @@
 #include "key_presses.h"
 #include "lesson_keys.h"
 #include "text_inputs.h"
+#include "zooming.h"
+
+#include <QLabel>
 
 #include <gtest/gtest.h>
 #include <map>
@@ -214,6 +217,40 @@ TEST(KeyHelp, F1ShowsTheKeysAndF1OrEscapeHidesThem) {
     pressKey(Qt::Key_Escape);
     EXPECT_FALSE(panel.isVisible());
     EXPECT_FALSE(window.windowState() & Qt::WindowFullScreen) << "Escape only hid the list";
+}
+
+// At a zoom the list grows with the lesson: its texts at the zoomed size, its rows apart, over
+// the middle of the window; a resize while it shows lays it out again.
+TEST(KeyHelp, GrowsWithTheLessonsZoom) {
+    FormWindow window(QStringLiteral("keys"), 0x008000);
+    window.setClientSize(640, 480);
+    LessonKeys keys(window, {});
+    window.show();
+    ASSERT_TRUE(activate(window));
+    pressKey(Qt::Key_F1);
+    const QWidget& panel = keys.help();
+    const QSize designPanel = panel.size();
+    const auto labelsOf = [&] { return panel.findChildren<QLabel*>(); };
+    std::vector<int> designPixels;
+    for (const QLabel* label : labelsOf())
+        designPixels.push_back(label->font().pixelSize());
+
+    for (double zoom : {2.0, 1.5}) {
+        resizeToZoom(window, zoom);
+        ASSERT_TRUE(panel.isVisible());
+        const QList<QLabel*> labels = labelsOf();
+        for (qsizetype i = 0; i < labels.size(); ++i)
+            EXPECT_NEAR(labels[i]->font().pixelSize(), designPixels[std::size_t(i)] * zoom, 0.5)
+                << labels[i]->text().toStdString();
+        EXPECT_NEAR(panel.width(), designPanel.width() * zoom, designPanel.width() * 0.1);
+        EXPECT_NEAR(panel.height(), designPanel.height() * zoom, designPanel.height() * 0.1);
+        EXPECT_LE(std::abs(panel.geometry().center().x() - window.width() / 2), 1);
+        EXPECT_LE(std::abs(panel.geometry().center().y() - window.height() / 2), 1);
+        // No text runs into the next one: the rows keep their order down the panel.
+        for (qsizetype i = 3; i < labels.size(); i += 2)
+            EXPECT_GE(labels[i]->geometry().top(), labels[i - 2]->geometry().bottom())
+                << labels[i]->text().toStdString();
+    }
 }
 
 TEST(FullScreen, F11TogglesItAndEscapeLeavesItUnlessTheLessonTakesEscape) {
