@@ -120,7 +120,15 @@ void BoardRenderer::render(PictureSurface& board, const OverlapScenario& scenari
         found = boxes.emplace(movingX, PixelRuns(work.image(), figures.translated(-origin), origin))
                     .first;
     }
-    writeChanges(board, *shownBox, found->second, plainBoard(board, scenario, gridShown));
+    const PixelRuns& plain = plainBoard(board, scenario, gridShown);
+    // A run passes the same steps again and again: what a step changes is worked out once.
+    auto& steps = kept[gridShown].steps;
+    auto areas = steps.find({shownX, movingX});
+    if (areas == steps.end())
+        areas =
+            steps.emplace(std::pair(shownX, movingX), changedAreas(*shownBox, found->second, plain))
+                .first;
+    write(board, areas->second, found->second, plain);
     shownBox = &found->second;
     shownX = movingX;
 }
@@ -177,11 +185,10 @@ const PixelRuns& BoardRenderer::plainBoard(const PictureSurface& board,
     return *plain;
 }
 
-void BoardRenderer::writeChanges(PictureSurface& board, const PixelRuns& was, const PixelRuns& now,
-                                 const PixelRuns& plain) {
+std::vector<QRect> BoardRenderer::changedAreas(const PixelRuns& was, const PixelRuns& now,
+                                               const PixelRuns& plain) {
     const QRect changing = was.area() | now.area();
     ChangedAreas changes;
-    std::vector<PixelRun> before, after;
     std::vector<std::pair<int, int>> spans;
     for (int y = changing.top(); y <= changing.bottom(); ++y) {
         boardRow(before, plain, was, y, changing.left(), changing.right());
@@ -191,9 +198,14 @@ void BoardRenderer::writeChanges(PictureSurface& board, const PixelRuns& was, co
         for (const auto& [first, last] : spans)
             changes.add(y, first, last);
     }
-    writtenAreas = changes.rectangles(writtenAtMost);
+    return changes.rectangles(writtenAtMost);
+}
+
+void BoardRenderer::write(PictureSurface& board, const std::vector<QRect>& areas,
+                          const PixelRuns& now, const PixelRuns& plain) {
+    writtenAreas = areas;
     written = QRect();
-    for (const QRect& area : writtenAreas) {
+    for (const QRect& area : areas) {
         if (writing.width() < area.width() || writing.height() < area.height())
             writing = QImage(std::max(writing.width(), area.width()),
                              std::max(writing.height(), area.height()), QImage::Format_RGB32);

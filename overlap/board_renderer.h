@@ -38,6 +38,8 @@ private:
     struct Kept {
         std::map<int, PixelRuns> boxes; // by position: the box around the figures
         std::optional<PixelRuns> plain; // the whole board without figures
+        // The areas that a step from one position to another changes.
+        std::map<std::pair<int, int>, std::vector<QRect>> steps;
     };
 
     void renderWhole(PictureSurface& board, const OverlapScenario& scenario, int movingX,
@@ -48,9 +50,13 @@ private:
     void keepShown(const PictureSurface& board, int movingX, bool gridShown, QRect figures);
     const PixelRuns& plainBoard(const PictureSurface& board, const OverlapScenario& scenario,
                                 bool gridShown);
-    /// Writes into the board the pixels of box `now` that differ from those of `was`.
-    void writeChanges(PictureSurface& board, const PixelRuns& was, const PixelRuns& now,
-                      const PixelRuns& plain);
+    /// A few rectangles of device pixels that hold every pixel in which the board with box
+    /// `now` differs from the board with box `was`, both plain outside their boxes.
+    std::vector<QRect> changedAreas(const PixelRuns& was, const PixelRuns& now,
+                                    const PixelRuns& plain);
+    /// Writes the pixels of the board with box `now` within the areas.
+    void write(PictureSurface& board, const std::vector<QRect>& areas, const PixelRuns& now,
+               const PixelRuns& plain);
     /// A surface for a part of the board of at least this size in board pixels.
     PictureSurface& partSurface(const PictureSurface& board, QSize size);
 
@@ -67,7 +73,8 @@ private:
     Kept kept[2]; // without and with the grid
 
     std::unique_ptr<PictureSurface> part;
-    QImage writing; // the pixels of a rectangle about to be written
+    QImage writing;                      // the pixels of a rectangle about to be written
+    std::vector<PixelRun> before, after; // rows of two boards being compared
     QRect written;
     std::vector<QRect> writtenAreas;
 };
