@@ -206,19 +206,13 @@ void BoardRenderer::write(PictureSurface& board, const std::vector<QRect>& areas
     writtenAreas = areas;
     written = QRect();
     for (const QRect& area : areas) {
-        if (writing.width() < area.width() || writing.height() < area.height())
-            writing = QImage(std::max(writing.width(), area.width()),
-                             std::max(writing.height(), area.height()), QImage::Format_RGB32);
-        for (int y = area.top(); y <= area.bottom(); ++y) {
+        board.writeRows(area, [&](QRgb* row, int y) {
             boardRow(after, plain, now, y, area.left(), area.right());
-            auto* row = reinterpret_cast<QRgb*>(writing.scanLine(y - area.top()));
             for (std::size_t i = 0; i < after.size(); ++i) {
                 const int end = i + 1 < after.size() ? after[i + 1].x : area.right() + 1;
-                std::fill(row + (after[i].x - area.left()), row + (end - area.left()),
-                          after[i].colour);
+                std::fill(row + after[i].x, row + end, after[i].colour);
             }
-        }
-        board.copyPixels(writing, QRect(QPoint(0, 0), area.size()), area.topLeft());
+        });
         written |= area;
     }
 }

@@ -419,7 +419,18 @@ void PictureSurface::copyPixels(const QImage& source, QRect sourceArea, QPoint t
                     source.constScanLine(y - shift.y()) +
                         (area.left() - shift.x()) * qsizetype(sizeof(QRgb)),
                     std::size_t(bytes));
-    notify(QRectF(QPointF(area.topLeft()) / ratio, QPointF(area.bottomRight() + QPoint(1, 1)) / ratio));
+    notify(QRectF(QPointF(area.topLeft()) / ratio,
+                  QPointF(area.bottomRight() + QPoint(1, 1)) / ratio));
+}
+
+void PictureSurface::writeRows(QRect area, const std::function<void(QRgb* row, int y)>& writeRow) {
+    if (area.isEmpty() || !kept.rect().contains(area)) return;
+    uchar* bits = kept.bits();
+    const qsizetype stride = kept.bytesPerLine();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        writeRow(reinterpret_cast<QRgb*>(bits + y * stride), y);
+    notify(QRectF(QPointF(area.topLeft()) / ratio,
+                  QPointF(area.bottomRight() + QPoint(1, 1)) / ratio));
 }
 
 } // namespace lessons
