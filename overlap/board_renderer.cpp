@@ -123,12 +123,13 @@ void BoardRenderer::render(PictureSurface& board, const OverlapScenario& scenari
     const PixelRuns& plain = plainBoard(board, scenario, gridShown);
     // A run passes the same steps again and again: what a step changes is worked out once.
     auto& steps = kept[gridShown].steps;
-    auto areas = steps.find({shownX, movingX});
-    if (areas == steps.end())
-        areas =
-            steps.emplace(std::pair(shownX, movingX), changedAreas(*shownBox, found->second, plain))
+    auto change = steps.find({shownX, movingX});
+    if (change == steps.end())
+        change =
+            steps
+                .emplace(std::pair(shownX, movingX), changeBetween(*shownBox, found->second, plain))
                 .first;
-    write(board, areas->second, found->second, plain);
+    write(board, change->second, found->second, plain);
     shownBox = &found->second;
     shownX = movingX;
 }
@@ -185,8 +186,8 @@ const PixelRuns& BoardRenderer::plainBoard(const PictureSurface& board,
     return *plain;
 }
 
-std::vector<QRect> BoardRenderer::changedAreas(const PixelRuns& was, const PixelRuns& now,
-                                               const PixelRuns& plain) {
+BoardRenderer::Change BoardRenderer::changeBetween(const PixelRuns& was, const PixelRuns& now,
+                                                   const PixelRuns& plain) {
     const QRect changing = was.area() | now.area();
     ChangedAreas changes;
     std::vector<std::pair<int, int>> spans;
@@ -198,22 +199,36 @@ std::vector<QRect> BoardRenderer::changedAreas(const PixelRuns& was, const Pixel
         for (const auto& [first, last] : spans)
             changes.add(y, first, last);
     }
-    return changes.rectangles(writtenAtMost);
+    Change change{changes.rectangles(writtenAtMost), {}};
+    change.stretches.resize(change.areas.size());
+    // Each stretch is written once, with the first area that holds it.
+    for (const QRect& stretch : changes.stretches())
+        for (std::size_t i = 0; i < change.areas.size(); ++i)
+            if (change.areas[i].contains(stretch)) {
+                change.stretches[i].push_back(stretch);
+                break;
+            }
+    return change;
 }
 
-void BoardRenderer::write(PictureSurface& board, const std::vector<QRect>& areas,
-                          const PixelRuns& now, const PixelRuns& plain) {
-    writtenAreas = areas;
+void BoardRenderer::write(PictureSurface& board, const Change& change, const PixelRuns& now,
+                          const PixelRuns& plain) {
+    writtenAreas = change.areas;
     written = QRect();
-    for (const QRect& area : areas) {
-        board.writeRows(area, [&](QRgb* row, int y) {
-            boardRow(after, plain, now, y, area.left(), area.right());
-            for (std::size_t i = 0; i < after.size(); ++i) {
-                const int end = i + 1 < after.size() ? after[i + 1].x : area.right() + 1;
-                std::fill(row + after[i].x, row + end, after[i].colour);
+    for (std::size_t i = 0; i < change.areas.size(); ++i) {
+        const std::vector<QRect>& stretches = change.stretches[i];
+        std::size_t next = 0;
+        board.writeRows(change.areas[i], [&](QRgb* row, int y) {
+            for (; next < stretches.size() && stretches[next].top() == y; ++next) {
+                const QRect& stretch = stretches[next];
+                boardRow(after, plain, now, y, stretch.left(), stretch.right());
+                for (std::size_t k = 0; k < after.size(); ++k) {
+                    const int end = k + 1 < after.size() ? after[k + 1].x : stretch.right() + 1;
+                    std::fill(row + after[k].x, row + end, after[k].colour);
+                }
             }
         });
-        written |= area;
+        written |= change.areas[i];
     }
 }
 

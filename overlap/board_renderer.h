@@ -34,12 +34,18 @@ public:
     const std::vector<QRect>& lastWrittenAreas() const { return writtenAreas; }
 
 private:
+    /// The device pixels that a step changes: a few areas to be painted, and within each the
+    /// stretches of its rows that differ, top to bottom.
+    struct Change {
+        std::vector<QRect> areas;
+        std::vector<std::vector<QRect>> stretches;
+    };
     /// What is kept for one state of the grid.
     struct Kept {
         std::map<int, PixelRuns> boxes; // by position: the box around the figures
         std::optional<PixelRuns> plain; // the whole board without figures
-        // The areas that a step from one position to another changes.
-        std::map<std::pair<int, int>, std::vector<QRect>> steps;
+        // What a step from one position to another changes.
+        std::map<std::pair<int, int>, Change> steps;
     };
 
     void renderWhole(PictureSurface& board, const OverlapScenario& scenario, int movingX,
@@ -50,12 +56,11 @@ private:
     void keepShown(const PictureSurface& board, int movingX, bool gridShown, QRect figures);
     const PixelRuns& plainBoard(const PictureSurface& board, const OverlapScenario& scenario,
                                 bool gridShown);
-    /// A few rectangles of device pixels that hold every pixel in which the board with box
-    /// `now` differs from the board with box `was`, both plain outside their boxes.
-    std::vector<QRect> changedAreas(const PixelRuns& was, const PixelRuns& now,
-                                    const PixelRuns& plain);
-    /// Writes the pixels of the board with box `now` within the areas.
-    void write(PictureSurface& board, const std::vector<QRect>& areas, const PixelRuns& now,
+    /// The device pixels in which the board with box `now` differs from the board with box
+    /// `was`, both plain outside their boxes.
+    Change changeBetween(const PixelRuns& was, const PixelRuns& now, const PixelRuns& plain);
+    /// Writes the changed pixels of the board with box `now`.
+    void write(PictureSurface& board, const Change& change, const PixelRuns& now,
                const PixelRuns& plain);
     /// A surface for a part of the board of at least this size in board pixels.
     PictureSurface& partSurface(const PictureSurface& board, QSize size);

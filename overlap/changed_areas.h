@@ -15,6 +15,8 @@ public:
     bool empty() const { return pieces.empty(); }
     /// At most `most` rectangles that hold every pixel added.
     std::vector<QRect> rectangles(std::size_t most) const;
+    /// The stretches added, each a rectangle one row high, in the order added.
+    const std::vector<QRect>& stretches() const { return pieces; }
 
 private:
     std::vector<QRect> pieces; // one a stretch, in the order added
