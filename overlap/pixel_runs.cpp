@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace lessons::overlap {
 
 namespace {
@@ -9,8 +13,12 @@ namespace {
 // Appends the part of row, which covers rowLeft to rowRight, that lies from left to right.
 void appendCut(std::vector<PixelRun>& out, std::span<const PixelRun> row, int rowRight, int left,
                int right) {
-    if (left > right) return;
-    for (std::size_t i = 0; i < row.size(); ++i) {
+    if (left > right || row.empty()) return;
+    // The run that holds left: the last one starting at or before it.
+    const auto after = std::upper_bound(row.begin(), row.end(), left,
+                                        [](int x, const PixelRun& run) { return x < run.x; });
+    for (auto i = std::size_t(std::max<std::ptrdiff_t>(0, after - row.begin() - 1)); i < row.size();
+         ++i) {
         const int end = i + 1 < row.size() ? row[i + 1].x - 1 : rowRight;
         if (end < left) continue;
         if (row[i].x > right) break;
@@ -19,6 +27,24 @@ void appendCut(std::vector<PixelRun>& out, std::span<const PixelRun> row, int ro
         if (out.empty() || out.back().colour != colour)
             out.push_back({std::max(row[i].x, left), colour});
     }
+}
+
+// The first x from `from` on, before end, whose pixel is not colour, or end. Most runs are
+// long, so pixels are looked at four at a time where the processor has SSE2.
+int runEnd(const QRgb* p, int from, int end, QRgb colour) {
+    int x = from;
+#ifdef __SSE2__
+    const __m128i same = _mm_set1_epi32(int(colour));
+    while (x + 4 <= end) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + x));
+        const int equal = _mm_movemask_epi8(_mm_cmpeq_epi32(four, same));
+        if (equal != 0xFFFF) return x + __builtin_ctz(unsigned(~equal)) / 4;
+        x += 4;
+    }
+#endif
+    while (x < end && p[x] == colour)
+        ++x;
+    return x;
 }
 
 } // namespace
@@ -41,12 +67,11 @@ PixelRuns::PixelRuns(const QImage& image, QRect imageArea, QPoint imageOrigin)
     for (int y = imageArea.top(); y <= imageArea.bottom(); ++y) {
         rowStarts.push_back(runs.size());
         const auto* p = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        QRgb colour = p[imageArea.left()];
-        runs.push_back({imageArea.left() + imageOrigin.x(), colour});
-        for (int x = imageArea.left() + 1; x <= imageArea.right(); ++x) {
-            if (p[x] == colour) continue;
-            colour = p[x];
+        const int end = imageArea.right() + 1;
+        for (int x = imageArea.left(); x < end;) {
+            const QRgb colour = p[x];
             runs.push_back({x + imageOrigin.x(), colour});
+            x = runEnd(p, x + 1, end, colour);
         }
     }
     rowStarts.push_back(runs.size());
