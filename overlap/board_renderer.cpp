@@ -65,6 +65,9 @@ bool heldWithin(const BoardCanvas& canvas, const QRect& figures, const QImage& i
 
 // The rectangles a step writes at most; the box asks for each to be painted apart.
 constexpr std::size_t writtenAtMost = 6;
+// The steps whose changes are kept: a run's steps forward and back and its resets, and more
+// for steps in any order.
+constexpr std::size_t stepsKept = 256;
 
 } // namespace
 
@@ -124,6 +127,7 @@ void BoardRenderer::render(PictureSurface& board, const OverlapScenario& scenari
     // A run passes the same steps again and again: what a step changes is worked out once.
     auto& steps = kept[gridShown].steps;
     auto change = steps.find({shownX, movingX});
+    if (change == steps.end() && steps.size() >= stepsKept) steps.clear();
     if (change == steps.end())
         change =
             steps

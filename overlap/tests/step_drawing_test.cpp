@@ -27,6 +27,13 @@ QImage wholeBoard(const OverlapScenario& s, double ratio, int movingX, bool grid
     return board.image();
 }
 
+// A board of the scenario's design, cleared, at a ratio.
+PictureSurface preparedBoard(const OverlapScenario& s, double ratio) {
+    PictureSurface board(s.layout().boardWidth, boardHeight, ratio, boardBack);
+    prepareBoard(board);
+    return board;
+}
+
 long long areaOf(const QRect& r) {
     return 1LL * r.width() * r.height();
 }
@@ -42,8 +49,7 @@ TEST_P(StepDrawing, EveryBoardHasThePixelsOfTheBoardDrawnWholeAndAStepWritesLitt
     std::vector<int> there = run;
     there.insert(there.end(), run.rbegin() + 1, run.rend());
     for (double ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0, 1.1}) {
-        PictureSurface board(scenario->layout().boardWidth, boardHeight, ratio, boardBack);
-        prepareBoard(board);
+        PictureSurface board = preparedBoard(*scenario, ratio);
         const long long boardArea = areaOf(board.image().rect());
         BoardRenderer renderer;
         for (bool grid : {false, true}) {
@@ -81,8 +87,7 @@ TEST_P(StepDrawing, AStepWritesFewRectanglesThatHoldLittleButThePixelsThatChange
     scenario->resetFigures();
     const std::vector<int> run = positions(*scenario);
     for (double ratio : {1.0, 1.5, 2.0}) {
-        PictureSurface board(scenario->layout().boardWidth, boardHeight, ratio, boardBack);
-        prepareBoard(board);
+        PictureSurface board = preparedBoard(*scenario, ratio);
         BoardRenderer renderer;
         for (bool grid : {false, true})
             for (int pass = 0; pass < 2; ++pass)
@@ -107,8 +112,7 @@ TEST_P(StepDrawing, TheGridComesAndGoesWithThePixelsOfTheBoardDrawnWhole) {
     scenario->resetFigures();
     const std::vector<int> run = positions(*scenario);
     for (double ratio : {1.0, 1.5, 2.0}) {
-        PictureSurface board(scenario->layout().boardWidth, boardHeight, ratio, boardBack);
-        prepareBoard(board);
+        PictureSurface board = preparedBoard(*scenario, ratio);
         BoardRenderer renderer;
         bool grid = false;
         for (std::size_t i = 0; i < run.size(); ++i) {
