@@ -30,11 +30,19 @@ void appendCut(std::vector<PixelRun>& out, std::span<const PixelRun> row, int ro
 }
 
 // The first x from `from` on, before end, whose pixel is not colour, or end. Most runs are
-// long, so pixels are looked at four at a time where the processor has SSE2.
+// long, so pixels are looked at many at a time where the processor has SSE2.
 int runEnd(const QRgb* p, int from, int end, QRgb colour) {
     int x = from;
 #ifdef __SSE2__
     const __m128i same = _mm_set1_epi32(int(colour));
+    const auto four = [&](int at) {
+        return _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at)), same);
+    };
+    // Sixteen at a time through a long run, then four at a time to its end.
+    while (x + 16 <= end &&
+           _mm_movemask_epi8(_mm_and_si128(_mm_and_si128(four(x), four(x + 4)),
+                                           _mm_and_si128(four(x + 8), four(x + 12)))) == 0xFFFF)
+        x += 16;
     while (x + 4 <= end) {
         const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + x));
         const int equal = _mm_movemask_epi8(_mm_cmpeq_epi32(four, same));
