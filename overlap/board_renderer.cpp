@@ -1,10 +1,10 @@
 #include "board_renderer.h"
 
 #include "board_canvas.h"
+#include "changed_areas.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace lessons::overlap {
 
@@ -63,55 +63,30 @@ bool heldWithin(const BoardCanvas& canvas, const QRect& figures, const QImage& i
            edgesAre(image, figures.translated(-origin), toQColor(back).rgb());
 }
 
-// Pixels compared at once while looking for the first or the last difference in a row.
-constexpr int comparedAtOnce = 16;
-
-bool sameRun(const QRgb* a, const QRgb* b, int length) {
-    return std::memcmp(a, b, std::size_t(length) * sizeof(QRgb)) == 0;
-}
-
-// The smallest rectangle of area (device pixels of board) in which board differs from part,
-// whose pixel (0, 0) is the board's pixel partOrigin. The rows that differ first and last are
-// found from the ends; the rows between are searched only outside the columns known to differ.
-QRect differing(const QImage& part, QPoint partOrigin, const QImage& board, const QRect& area) {
-    const int width = area.width();
-    auto rowsAt = [&](int y) {
-        return std::pair(pixelAt(part, area.left() - partOrigin.x(), y - partOrigin.y()),
-                         pixelAt(board, area.left(), y));
-    };
-    auto rowDiffers = [&](int y) {
-        const auto [a, b] = rowsAt(y);
-        return !sameRun(a, b, width);
-    };
-    int top = area.top();
-    while (top <= area.bottom() && !rowDiffers(top))
-        ++top;
-    if (top > area.bottom()) return {};
-    int bottom = area.bottom();
-    while (!rowDiffers(bottom))
-        --bottom;
-    int left = width, right = -1;
-    for (int y = top; y <= bottom; ++y) {
-        const auto [a, b] = rowsAt(y);
-        int x = 0;
-        while (x + comparedAtOnce <= left && sameRun(a + x, b + x, comparedAtOnce))
-            x += comparedAtOnce;
-        for (; x < left; ++x)
-            if (a[x] != b[x]) left = x;
-        int end = width;
-        while (end - comparedAtOnce > right &&
-               sameRun(a + end - comparedAtOnce, b + end - comparedAtOnce, comparedAtOnce))
-            end -= comparedAtOnce;
-        for (x = end - 1; x > right; --x)
-            if (a[x] != b[x]) right = x;
-    }
-    return QRect(QPoint(area.left() + left, top), QPoint(area.left() + right, bottom));
-}
+// The rectangles a step writes at most; the box asks for each to be painted apart.
+constexpr std::size_t writtenAtMost = 6;
+// The steps whose changes are kept: a run's steps forward and back and its resets, and more
+// for steps in any order.
+constexpr std::size_t stepsKept = 256;
 
 } // namespace
 
+void BoardRenderer::keepFor(const PictureSurface& board, const OverlapScenario& scenario) {
+    if (shownOn == &board && shownScenario == &scenario && shownRatio == board.devicePixelRatio() &&
+        shownBack == board.backColor)
+        return;
+    kept[0] = {};
+    kept[1] = {};
+    shownBox = nullptr;
+    shownOn = &board;
+    shownScenario = &scenario;
+    shownRatio = board.devicePixelRatio();
+    shownBack = board.backColor;
+}
+
 void BoardRenderer::render(PictureSurface& board, const OverlapScenario& scenario, int movingX,
                            bool gridShown) {
+    keepFor(board, scenario);
     const double ratio = board.devicePixelRatio();
     const QRect boardPixels = board.image().rect();
     QRect figures =
@@ -120,33 +95,47 @@ void BoardRenderer::render(PictureSurface& board, const OverlapScenario& scenari
                      ratio);
     // A fill that the board's edge bounds would run further on a part.
     if (!boardPixels.adjusted(1, 1, -1, -1).contains(figures)) figures = QRect();
-    const bool known = shownOn == &board && shownRatio == ratio && shownBack == board.backColor &&
-                       shownGrid == gridShown && !plainOutside.isNull();
-    if (figures.isNull() || !known)
+    if (figures.isNull() || !shownBox || shownGrid != gridShown)
         return renderWhole(board, scenario, movingX, gridShown, figures);
 
-    // The part holds every pixel that may change: those of the figures drawn last and now.
-    const QRect changing = plainOutside.united(figures);
-    const int step = wholeDeviceStep(ratio);
-    const QPoint corner = step == 0
-                              ? QPoint()
-                              : QPoint(alignDown(int(std::floor(changing.left() / ratio)), step),
-                                       alignDown(int(std::floor(changing.top() / ratio)), step));
-    const QPoint end(int(std::ceil((changing.right() + 1) / ratio)),
-                     int(std::ceil((changing.bottom() + 1) / ratio)));
-    PictureSurface& work = partSurface(board, QSize(end.x() - corner.x(), end.y() - corner.y()));
-    BoardCanvas canvas(work, corner);
-    scenario.drawOutlines(canvas, movingX);
-    scenario.paintRegions(canvas, movingX);
-    const QPoint origin(int(corner.x() * ratio), int(corner.y() * ratio));
-    if (!heldWithin(canvas, figures, work.image(), origin, board.backColor))
+    // The positions of a run are few, so every box drawn is kept.
+    auto& boxes = kept[gridShown].boxes;
+    auto found = boxes.find(movingX);
+    if (found != boxes.end() && found->second.area() != figures)
         return renderWhole(board, scenario, movingX, gridShown, figures);
-    if (gridShown) scenario.drawGrid(canvas);
-
-    written = differing(work.image(), origin, board.image(), changing);
-    if (!written.isEmpty())
-        board.copyPixels(work.image(), written.translated(-origin), written.topLeft());
-    plainOutside = figures;
+    if (found == boxes.end()) {
+        const int step = wholeDeviceStep(ratio);
+        const QPoint corner = step == 0
+                                  ? QPoint()
+                                  : QPoint(alignDown(int(std::floor(figures.left() / ratio)), step),
+                                           alignDown(int(std::floor(figures.top() / ratio)), step));
+        const QPoint end(int(std::ceil((figures.right() + 1) / ratio)),
+                         int(std::ceil((figures.bottom() + 1) / ratio)));
+        PictureSurface& work =
+            partSurface(board, QSize(end.x() - corner.x(), end.y() - corner.y()));
+        BoardCanvas canvas(work, corner);
+        scenario.drawOutlines(canvas, movingX);
+        scenario.paintRegions(canvas, movingX);
+        const QPoint origin(int(corner.x() * ratio), int(corner.y() * ratio));
+        if (!heldWithin(canvas, figures, work.image(), origin, board.backColor))
+            return renderWhole(board, scenario, movingX, gridShown, figures);
+        if (gridShown) scenario.drawGrid(canvas);
+        found = boxes.emplace(movingX, PixelRuns(work.image(), figures.translated(-origin), origin))
+                    .first;
+    }
+    const PixelRuns& plain = plainBoard(board, scenario, gridShown);
+    // A run passes the same steps again and again: what a step changes is worked out once.
+    auto& steps = kept[gridShown].steps;
+    auto change = steps.find({shownX, movingX});
+    if (change == steps.end() && steps.size() >= stepsKept) steps.clear();
+    if (change == steps.end())
+        change =
+            steps
+                .emplace(std::pair(shownX, movingX), changeBetween(*shownBox, found->second, plain))
+                .first;
+    write(board, change->second, found->second, plain);
+    shownBox = &found->second;
+    shownX = movingX;
 }
 
 void BoardRenderer::renderWhole(PictureSurface& board, const OverlapScenario& scenario, int movingX,
@@ -156,19 +145,95 @@ void BoardRenderer::renderWhole(PictureSurface& board, const OverlapScenario& sc
     scenario.paintRegions(canvas, movingX);
     const bool plain =
         !figures.isNull() && heldWithin(canvas, figures, board.image(), {}, board.backColor);
-    plainOutside = plain ? figures : QRect();
     if (gridShown) scenario.drawGrid(canvas);
-    shownOn = &board;
-    shownRatio = board.devicePixelRatio();
-    shownBack = board.backColor;
     shownGrid = gridShown;
     written = board.image().rect();
+    writtenAreas.assign(1, written);
+    shownBox = nullptr;
+    if (plain) keepShown(board, movingX, gridShown, figures);
+}
+
+void BoardRenderer::keepShown(const PictureSurface& board, int movingX, bool gridShown,
+                              QRect figures) {
+    shownBox = &kept[gridShown]
+                    .boxes.insert_or_assign(movingX, PixelRuns(board.image(), figures))
+                    .first->second;
+    shownX = movingX;
 }
 
 void BoardRenderer::drawGrid(PictureSurface& board, const OverlapScenario& scenario) {
+    keepFor(board, scenario);
     BoardCanvas canvas(board);
     scenario.drawGrid(canvas);
-    if (shownOn == &board) shownGrid = true;
+    shownGrid = true;
+    if (!shownBox) return;
+    // The box shown with the grid over it is the box of its position drawn with the grid.
+    const QRect box = shownBox->area();
+    shownBox = nullptr;
+    keepShown(board, shownX, true, box);
+}
+
+const PixelRuns& BoardRenderer::plainBoard(const PictureSurface& board,
+                                           const OverlapScenario& scenario, bool gridShown) {
+    std::optional<PixelRuns>& plain = kept[gridShown].plain;
+    if (!plain) {
+        if (!gridShown) {
+            plain.emplace(board.image().rect(), toQColor(board.backColor).rgb());
+        } else {
+            PictureSurface bare(board.width(), board.height(), board.devicePixelRatio(),
+                                board.backColor);
+            BoardCanvas canvas(bare);
+            scenario.drawGrid(canvas);
+            plain.emplace(bare.image(), bare.image().rect());
+        }
+    }
+    return *plain;
+}
+
+BoardRenderer::Change BoardRenderer::changeBetween(const PixelRuns& was, const PixelRuns& now,
+                                                   const PixelRuns& plain) {
+    const QRect changing = was.area() | now.area();
+    ChangedAreas changes;
+    std::vector<std::pair<int, int>> spans;
+    for (int y = changing.top(); y <= changing.bottom(); ++y) {
+        boardRow(before, plain, was, y, changing.left(), changing.right());
+        boardRow(after, plain, now, y, changing.left(), changing.right());
+        spans.clear();
+        differingColumns(spans, before, after, changing.right());
+        for (const auto& [first, last] : spans)
+            changes.add(y, first, last);
+    }
+    Change change{changes.rectangles(writtenAtMost), {}};
+    change.stretches.resize(change.areas.size());
+    // Each stretch is written once, with the first area that holds it.
+    for (const QRect& stretch : changes.stretches())
+        for (std::size_t i = 0; i < change.areas.size(); ++i)
+            if (change.areas[i].contains(stretch)) {
+                change.stretches[i].push_back(stretch);
+                break;
+            }
+    return change;
+}
+
+void BoardRenderer::write(PictureSurface& board, const Change& change, const PixelRuns& now,
+                          const PixelRuns& plain) {
+    writtenAreas = change.areas;
+    written = QRect();
+    for (std::size_t i = 0; i < change.areas.size(); ++i) {
+        const std::vector<QRect>& stretches = change.stretches[i];
+        std::size_t next = 0;
+        board.writeRows(change.areas[i], [&](QRgb* row, int y) {
+            for (; next < stretches.size() && stretches[next].top() == y; ++next) {
+                const QRect& stretch = stretches[next];
+                boardRow(after, plain, now, y, stretch.left(), stretch.right());
+                for (std::size_t k = 0; k < after.size(); ++k) {
+                    const int end = k + 1 < after.size() ? after[k + 1].x : stretch.right() + 1;
+                    std::fill(row + after[k].x, row + end, after[k].colour);
+                }
+            }
+        });
+        written |= change.areas[i];
+    }
 }
 
 PictureSurface& BoardRenderer::partSurface(const PictureSurface& board, QSize size) {

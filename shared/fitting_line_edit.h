@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lru_cache.h"
+
 #include <QFont>
 #include <QLineEdit>
 
@@ -30,7 +32,12 @@ private:
     double textWidth(int pixelSize) const;
     int textAreaWidth() const;
 
+    /// The widths of texts in the design face by pixel size, measured last.
+    using Widths = LruCache<std::pair<QString, int>, double>;
+    static constexpr std::size_t widthsKept = 64;
+
     QFont design;
+    mutable Widths widths{widthsKept};
     QString composing; // the input method's text not yet committed, laid out at the caret
     bool applyingFit = false;
 };

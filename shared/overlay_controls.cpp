@@ -138,9 +138,11 @@ void Label::paint(QPainter& painter) const {
     painter.setFont(face);
     painter.setPen(toQColor(fore));
     if (caption.isEmpty()) return;
-    const QTextLayout* laid = autoSized && alignment == Align::Left && painter.device()
-                                  ? &oneLine(*painter.device())
-                                  : nullptr;
+    // An auto-sized label is one line as long as its text; another wraps within its width.
+    const QTextLayout* laid =
+        alignment == Align::Left && painter.device()
+            ? &oneLine(*painter.device(), autoSized ? std::nullopt : std::optional(area.width()))
+            : nullptr;
     if (!laid || laid->lineCount() != 1 || laid->lineAt(0).textLength() != caption.size() ||
         caption.contains(u'\t')) {
         const int wrap = autoSized ? 0 : int(Qt::TextWrapAnywhere);
@@ -155,18 +157,20 @@ void Label::paint(QPainter& painter) const {
     line.draw(&painter, area.topLeft());
 }
 
-const QTextLayout& Label::oneLine(const QPaintDevice& device) const {
-    const std::pair<double, int> key(device.devicePixelRatio(), device.logicalDpiY());
+const QTextLayout& Label::oneLine(const QPaintDevice& device,
+                                  std::optional<double> wrapWidth) const {
+    const LayoutKey key(device.devicePixelRatio(), device.logicalDpiY(), wrapWidth.value_or(-1));
     if (laidOut && laidOutFor == key) return *laidOut;
     laidOut = std::make_unique<QTextLayout>(caption, face, &device);
     QTextOption option(Qt::AlignLeft | Qt::AlignTop);
-    option.setWrapMode(QTextOption::ManualWrap);
+    option.setWrapMode(wrapWidth ? QTextOption::WrapAnywhere : QTextOption::ManualWrap);
     option.setFlags(QTextOption::IncludeTrailingSpaces);
     laidOut->setTextOption(option);
     laidOut->beginLayout();
     QTextLine line = laidOut->createLine();
-    // As wide as drawText lets a line be that it does not wrap.
-    line.setLineWidth(0x01000000);
+    // Unwrapped, as wide as drawText lets a line be that it does not wrap; wrapped, a first
+    // line shorter than the text shows that the text does not fit on one.
+    line.setLineWidth(wrapWidth ? std::max(0.0, *wrapWidth) : 0x01000000);
     line.setPosition({0, 0});
     laidOut->endLayout();
     laidOutFor = key;

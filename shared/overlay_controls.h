@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <optional>
+#include <tuple>
 
 class QPaintDevice;
 class QPainter;
@@ -89,9 +90,12 @@ private:
     void paint(QPainter& painter) const override;
     QRectF reach() const override;
     void fitToText();
-    /// The caption laid out on one line for a device, as drawText lays it out; kept until the
-    /// caption, the font or the device's ratio or resolution change.
-    const QTextLayout& oneLine(const QPaintDevice& device) const;
+    /// The caption laid out for a device as drawText lays out its first line, on one line or
+    /// wrapped anywhere within wrapWidth; kept until the caption, the font, the width or the
+    /// device's ratio or resolution change.
+    const QTextLayout& oneLine(const QPaintDevice& device, std::optional<double> wrapWidth) const;
+    /// A device pixel ratio, a resolution and a width to wrap within (-1 for none).
+    using LayoutKey = std::tuple<double, int, double>;
 
     QString caption;
     double x, y, w, h;
@@ -102,7 +106,7 @@ private:
     Align alignment = Align::Left;
     QFont face;
     mutable std::unique_ptr<QTextLayout> laidOut;
-    mutable std::pair<double, int> laidOutFor; // device pixel ratio and resolution
+    mutable LayoutKey laidOutFor;
 };
 
 /// A straight line between two points.

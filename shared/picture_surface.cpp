@@ -424,4 +424,14 @@ void PictureSurface::copyPixels(const QImage& source, QRect sourceArea, QPoint t
                   QPointF(area.bottomRight() + QPoint(1, 1)) / ratio));
 }
 
+void PictureSurface::writeRows(QRect area, const std::function<void(QRgb* row, int y)>& writeRow) {
+    if (area.isEmpty() || !kept.rect().contains(area)) return;
+    uchar* bits = kept.bits();
+    const qsizetype stride = kept.bytesPerLine();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        writeRow(reinterpret_cast<QRgb*>(bits + y * stride), y);
+    notify(QRectF(QPointF(area.topLeft()) / ratio,
+                  QPointF(area.bottomRight() + QPoint(1, 1)) / ratio));
+}
+
 } // namespace lessons

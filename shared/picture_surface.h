@@ -93,6 +93,10 @@ public:
     /// and pixel ratio, into the kept image with their top-left corner on the device pixel `to`;
     /// what falls off either image is left out.
     void copyPixels(const QImage& source, QRect sourceArea, QPoint to);
+    /// Has writeRow write each row of area, device pixels that must lie on the kept image: it
+    /// gets the row's pixels and the row's y, and writes those from area's left to its right.
+    /// An area off the image writes nothing.
+    void writeRows(QRect area, const std::function<void(QRgb* row, int y)>& writeRow);
 
     /// How far, in logical pixels, painted glyphs may reach past their printBounds: the
     /// hinting at the device resolution moves an outline by up to this much.

@@ -48,6 +48,30 @@ void stepForwardWithEverythingShown(benchmark::State& state, const ScenarioMaker
     stepThroughTheRun(state, lesson, surfaces);
 }
 
+// The same step when its position is drawn for the first time: every run starts with a lesson
+// of its own, which has drawn none of its boxes yet.
+void stepForwardToAPlaceNotDrawnBefore(benchmark::State& state, const ScenarioMaker& make) {
+    const double ratio = runRatio();
+    std::unique_ptr<OverlapLesson> lesson;
+    PictureSurface board(make()->layout().boardWidth, boardHeight, ratio, boardBack);
+    PictureSurface graph(graphWidth, graphHeight, ratio, graphBack);
+    PictureSurface table(tableWidth, tableHeight, ratio, tableBack);
+    prepareBoard(board);
+    const OverlapSurfaces surfaces{board, graph, table};
+    for (auto _ : state) {
+        if (!lesson || lesson->movingX() == lesson->scenario().endPosition()) {
+            state.PauseTiming();
+            lesson = std::make_unique<OverlapLesson>(make());
+            lesson->reset(surfaces);
+            lesson->setGridShown(true, surfaces);
+            lesson->setGraphShown(true, graph);
+            lesson->setTableShown(true, table);
+            state.ResumeTiming();
+        }
+        lesson->stepForward(surfaces);
+    }
+}
+
 void stepForwardInTheWindow(benchmark::State& state, const ScenarioMaker& make) {
     OverlapWindow window(make());
     window.load();
@@ -94,10 +118,12 @@ void resizeToScale3AndPaint(benchmark::State& state, const ScenarioMaker& make) 
 } // namespace
 
 void registerStepCases(int ratioPercent, const ScenarioMaker& makeScenario) {
-    for (auto [name, run] : {std::pair{"BM_StepForwardAndPaint", &stepForwardAndPaint},
-                             {"BM_StepForwardWithEverythingShown", &stepForwardWithEverythingShown},
-                             {"BM_StepForwardInTheWindow", &stepForwardInTheWindow},
-                             {"BM_ResizeToScale3AndPaint", &resizeToScale3AndPaint}}) {
+    for (auto [name, run] :
+         {std::pair{"BM_StepForwardAndPaint", &stepForwardAndPaint},
+          {"BM_StepForwardWithEverythingShown", &stepForwardWithEverythingShown},
+          {"BM_StepForwardToAPlaceNotDrawnBefore", &stepForwardToAPlaceNotDrawnBefore},
+          {"BM_StepForwardInTheWindow", &stepForwardInTheWindow},
+          {"BM_ResizeToScale3AndPaint", &resizeToScale3AndPaint}}) {
         auto* b = benchmark::RegisterBenchmark(
             name, [run, makeScenario](benchmark::State& state) { run(state, makeScenario); });
         withRatio(b, ratioPercent);

@@ -27,6 +27,13 @@ QImage wholeBoard(const OverlapScenario& s, double ratio, int movingX, bool grid
     return board.image();
 }
 
+// A board of the scenario's design, cleared, at a ratio.
+PictureSurface preparedBoard(const OverlapScenario& s, double ratio) {
+    PictureSurface board(s.layout().boardWidth, boardHeight, ratio, boardBack);
+    prepareBoard(board);
+    return board;
+}
+
 long long areaOf(const QRect& r) {
     return 1LL * r.width() * r.height();
 }
@@ -42,8 +49,7 @@ TEST_P(StepDrawing, EveryBoardHasThePixelsOfTheBoardDrawnWholeAndAStepWritesLitt
     std::vector<int> there = run;
     there.insert(there.end(), run.rbegin() + 1, run.rend());
     for (double ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0, 1.1}) {
-        PictureSurface board(scenario->layout().boardWidth, boardHeight, ratio, boardBack);
-        prepareBoard(board);
+        PictureSurface board = preparedBoard(*scenario, ratio);
         const long long boardArea = areaOf(board.image().rect());
         BoardRenderer renderer;
         for (bool grid : {false, true}) {
@@ -61,14 +67,52 @@ TEST_P(StepDrawing, EveryBoardHasThePixelsOfTheBoardDrawnWholeAndAStepWritesLitt
     }
 }
 
+// The device pixels in which two images of one size differ.
+long long differingPixels(const QImage& a, const QImage& b) {
+    long long count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* p = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* q = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            count += p[x] != q[x];
+    }
+    return count;
+}
+
+// A step writes the pixels that changed in a few rectangles that hold little else, not the
+// box around all of them: a moving outline changes a band along each of its sides. So it is
+// when the step draws its position for the first time and when it was drawn before.
+TEST_P(StepDrawing, AStepWritesFewRectanglesThatHoldLittleButThePixelsThatChanged) {
+    const std::unique_ptr<OverlapScenario> scenario = GetParam()();
+    scenario->resetFigures();
+    const std::vector<int> run = positions(*scenario);
+    for (double ratio : {1.0, 1.5, 2.0}) {
+        PictureSurface board = preparedBoard(*scenario, ratio);
+        BoardRenderer renderer;
+        for (bool grid : {false, true})
+            for (int pass = 0; pass < 2; ++pass)
+                for (std::size_t i = 0; i < run.size(); ++i) {
+                    const QImage before = board.image();
+                    renderer.render(board, *scenario, run[i], grid);
+                    if (i == 0) continue;
+                    long long written = 0;
+                    for (const QRect& area : renderer.lastWrittenAreas())
+                        written += areaOf(area);
+                    const std::string at = "ratio " + std::to_string(ratio) + ", grid " +
+                                           std::to_string(grid) + ", x " + std::to_string(run[i]);
+                    EXPECT_LE(renderer.lastWrittenAreas().size(), 6U) << at;
+                    EXPECT_LE(written, 3 * differingPixels(before, board.image())) << at;
+                }
+    }
+}
+
 // The grid drawn over the board as it stands, and taken away by drawing the position again.
 TEST_P(StepDrawing, TheGridComesAndGoesWithThePixelsOfTheBoardDrawnWhole) {
     const std::unique_ptr<OverlapScenario> scenario = GetParam()();
     scenario->resetFigures();
     const std::vector<int> run = positions(*scenario);
     for (double ratio : {1.0, 1.5, 2.0}) {
-        PictureSurface board(scenario->layout().boardWidth, boardHeight, ratio, boardBack);
-        prepareBoard(board);
+        PictureSurface board = preparedBoard(*scenario, ratio);
         BoardRenderer renderer;
         bool grid = false;
         for (std::size_t i = 0; i < run.size(); ++i) {
@@ -83,6 +127,31 @@ TEST_P(StepDrawing, TheGridComesAndGoesWithThePixelsOfTheBoardDrawnWhole) {
             ASSERT_EQ(board.image(), wholeBoard(*scenario, ratio, run[i], grid))
                 << "ratio " << ratio << ", x " << run[i];
         }
+    }
+}
+
+// One renderer drawing in turn on boards of two ratios, and on one whose background changed,
+// draws each with its own pixels: what it kept for one board is not taken for another.
+TEST_P(StepDrawing, BoardsDrawnInTurnEachHaveTheirOwnPixels) {
+    const std::unique_ptr<OverlapScenario> scenario = GetParam()();
+    scenario->resetFigures();
+    const std::vector<int> run = positions(*scenario);
+    PictureSurface small(scenario->layout().boardWidth, boardHeight, 1.0, boardBack);
+    PictureSurface large(scenario->layout().boardWidth, boardHeight, 2.0, boardBack);
+    BoardRenderer renderer;
+    for (int pass = 0; pass < 2; ++pass)
+        for (std::size_t i = 0; i < run.size(); ++i) {
+            renderer.render(small, *scenario, run[i], false);
+            renderer.render(large, *scenario, run[i], false);
+            ASSERT_EQ(small.image(), wholeBoard(*scenario, 1.0, run[i], false)) << run[i];
+            ASSERT_EQ(large.image(), wholeBoard(*scenario, 2.0, run[i], false)) << run[i];
+        }
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        small.backColor = i % 2 ? boardBack : paletteColor(Palette::Black);
+        renderer.render(small, *scenario, run[i], false);
+        PictureSurface whole(scenario->layout().boardWidth, boardHeight, 1.0, small.backColor);
+        renderBoard(whole, *scenario, run[i], false);
+        ASSERT_EQ(small.image(), whole.image()) << run[i];
     }
 }
 

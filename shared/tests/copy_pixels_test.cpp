@@ -72,4 +72,35 @@ TEST(CopyPixels, AnAreaOffEitherImageWritesNothingAndNotifiesNothing) {
     EXPECT_EQ(notified, 0);
 }
 
+// Rows written in place: each row of the area gets what it is given, at a ratio whose device
+// pixels split logical ones, and the change reported covers the logical pixels written; an
+// area that reaches off the image writes nothing.
+TEST(WriteRows, WritesEachRowOfTheAreaAndReportsItAndNothingOffTheImage) {
+    PictureSurface surface(20, 15, 1.5, 0x00FFFF);
+    QRect touched;
+    int notified = 0;
+    surface.changed = [&](const QRect& area) {
+        ++notified;
+        touched = area;
+    };
+    const QRgb back = surface.image().pixel(0, 0);
+    const QRect area(7, 4, 9, 6);
+    surface.writeRows(area, [&](QRgb* row, int y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            row[x] = sourcePixel(x, y);
+    });
+    for (int y = 0; y < surface.image().height(); ++y)
+        for (int x = 0; x < surface.image().width(); ++x)
+            ASSERT_EQ(surface.image().pixel(x, y), area.contains(x, y) ? sourcePixel(x, y) : back)
+                << "(" << x << ", " << y << ")";
+    EXPECT_EQ(notified, 1);
+    EXPECT_TRUE(touched.contains(QRect(QPoint(4, 2), QPoint(10, 6)))) << touched.x();
+
+    const QImage before = surface.image();
+    surface.writeRows(QRect(25, 0, 8, 4), [](QRgb* row, int) { row[0] = 0xFF000000; });
+    surface.writeRows(QRect(-1, 0, 4, 4), [](QRgb* row, int) { row[0] = 0xFF000000; });
+    EXPECT_EQ(surface.image(), before);
+    EXPECT_EQ(notified, 1);
+}
+
 } // namespace
