@@ -1,5 +1,6 @@
 #include "form_window.h"
 
+#include "picture_box.h"
 #include "program.h"
 
 #include <QCloseEvent>
@@ -7,6 +8,8 @@
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace lessons {
 
@@ -157,17 +160,23 @@ double FormWindow::pictureScale() const {
 QImage FormWindow::lessonImage(double devicePixels) {
     const double shownZoom = zoom();
     const QPointF shownOffset = zoomOffset();
-    const double ratio = devicePixelRatioF();
-    const double atZoom = devicePixels / ratio;
-    layout.apply(atZoom, {}, design);
+    // Laid out at devicePixels on an image of ratio 1, as on a screen of ratio 1: every place
+    // is whole image pixels and every picture is drawn for one image pixel a device pixel.
+    // At a screen ratio such as 1.5 the zoom of devicePixels / 1.5 would put the controls on
+    // halves of image pixels, and the pictures would be blended over them.
+    std::vector<std::pair<PictureBox*, double>> boxRatios;
+    for (PictureBox* box : findChildren<PictureBox*>()) {
+        boxRatios.emplace_back(box, box->designPixelRatio());
+        box->setDesignPixelRatio(1);
+    }
+    layout.apply(devicePixels, {}, design);
     QImage image(QSize(int(std::lround(design.width() * devicePixels)),
                        int(std::lround(design.height() * devicePixels))),
                  QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
     image.fill(toQColor(backColor()));
     {
         QPainter painter(&image);
-        const QRect area(QPoint(), zoomedSize(atZoom));
+        const QRect area(QPoint(), zoomedSize(devicePixels));
         painter.setClipRect(area);
         paintContent(painter, QRegion(area));
         for (QObject* child : children()) {
@@ -178,7 +187,8 @@ QImage FormWindow::lessonImage(double devicePixels) {
         }
     }
     layout.apply(shownZoom, shownOffset, design);
-    image.setDevicePixelRatio(1);
+    for (const auto& [box, ratio] : boxRatios)
+        box->setDesignPixelRatio(ratio);
     return image;
 }
 
