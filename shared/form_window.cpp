@@ -65,7 +65,9 @@ void FormWindow::setOuterSizeTwips(int width, int height) {
 
 void FormWindow::setClientSize(int width, int height) {
     design = QSize(std::max(1, width), std::max(1, height));
+    settingDesign = true;
     setMinimumSize(zoomedSize(smallestZoom).expandedTo(QSize(1, 1)));
+    settingDesign = false;
     asked = onScreen ? std::clamp(screenFit(), smallestZoom, preferred) : preferred;
     if (!fillsScreen()) resize(zoomedSize(asked));
     if (fillsScreen() || size() == zoomedSize(asked)) updateZoom();
@@ -121,6 +123,7 @@ void FormWindow::askZoom(double wanted, bool withinScreen) {
 }
 
 void FormWindow::updateZoom() {
+    if (settingDesign) return;
     const double fit =
         std::min(double(width()) / design.width(), double(height()) / design.height());
     double shown = fit;
@@ -165,10 +168,12 @@ QImage FormWindow::lessonImage(double devicePixels) {
     // At a screen ratio such as 1.5 the zoom of devicePixels / 1.5 would put the controls on
     // halves of image pixels, and the pictures would be blended over them.
     std::vector<std::pair<PictureBox*, double>> boxRatios;
-    for (PictureBox* box : findChildren<PictureBox*>()) {
-        boxRatios.emplace_back(box, box->designPixelRatio());
-        box->setDesignPixelRatio(1);
-    }
+    // The boxes have no meta-object of their own for findChildren to tell them by.
+    for (QWidget* control : findChildren<QWidget*>())
+        if (auto* box = dynamic_cast<PictureBox*>(control)) {
+            boxRatios.emplace_back(box, box->designPixelRatio());
+            box->setDesignPixelRatio(1);
+        }
     layout.apply(devicePixels, {}, design);
     QImage image(QSize(int(std::lround(design.width() * devicePixels)),
                        int(std::lround(design.height() * devicePixels))),
