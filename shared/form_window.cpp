@@ -1,5 +1,6 @@
 #include "form_window.h"
 
+#include "picture_box.h"
 #include "program.h"
 
 #include <QCloseEvent>
@@ -7,6 +8,8 @@
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace lessons {
 
@@ -68,7 +71,9 @@ void FormWindow::setOuterSizeTwips(int width, int height) {
 
 void FormWindow::setClientSize(int width, int height) {
     design = QSize(std::max(1, width), std::max(1, height));
+    settingDesign = true;
     setMinimumSize(zoomedSize(smallestZoom).expandedTo(QSize(1, 1)));
+    settingDesign = false;
     asked = onScreen ? std::clamp(screenFit(), smallestZoom, preferred) : preferred;
     if (!fillsScreen()) resize(zoomedSize(asked));
     if (fillsScreen() || size() == zoomedSize(asked)) updateZoom();
@@ -124,6 +129,7 @@ void FormWindow::askZoom(double wanted, bool withinScreen) {
 }
 
 void FormWindow::updateZoom() {
+    if (settingDesign) return;
     const double fit =
         std::min(double(width()) / design.width(), double(height()) / design.height());
     double shown = fit;
@@ -163,17 +169,25 @@ double FormWindow::pictureScale() const {
 QImage FormWindow::lessonImage(double devicePixels) {
     const double shownZoom = zoom();
     const QPointF shownOffset = zoomOffset();
-    const double ratio = devicePixelRatioF();
-    const double atZoom = devicePixels / ratio;
-    layout.apply(atZoom, {}, design);
+    // Laid out at devicePixels on an image of ratio 1, as on a screen of ratio 1: every place
+    // is whole image pixels and every picture is drawn for one image pixel a device pixel.
+    // At a screen ratio such as 1.5 the zoom of devicePixels / 1.5 would put the controls on
+    // halves of image pixels, and the pictures would be blended over them.
+    std::vector<std::pair<PictureBox*, double>> boxRatios;
+    // The boxes have no meta-object of their own for findChildren to tell them by.
+    for (QWidget* control : findChildren<QWidget*>())
+        if (auto* box = dynamic_cast<PictureBox*>(control)) {
+            boxRatios.emplace_back(box, box->designPixelRatio());
+            box->setDesignPixelRatio(1);
+        }
+    layout.apply(devicePixels, {}, design);
     QImage image(QSize(int(std::lround(design.width() * devicePixels)),
                        int(std::lround(design.height() * devicePixels))),
                  QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
     image.fill(toQColor(backColor()));
     {
         QPainter painter(&image);
-        const QRect area(QPoint(), zoomedSize(atZoom));
+        const QRect area(QPoint(), zoomedSize(devicePixels));
         painter.setClipRect(area);
         paintContent(painter, QRegion(area));
         for (QObject* child : children()) {
@@ -184,7 +198,8 @@ QImage FormWindow::lessonImage(double devicePixels) {
         }
     }
     layout.apply(shownZoom, shownOffset, design);
-    image.setDevicePixelRatio(1);
+    for (const auto& [box, ratio] : boxRatios)
+        box->setDesignPixelRatio(ratio);
     return image;
 }
 

@@ -106,6 +106,8 @@ private:
     // Maximised or full screen: the lesson fills the window until a key asks for a zoom.
     bool fillWindow = false;
     double askedInside = 1;
+    // A new design sets its smallest size: a resize that makes is not the person's.
+    bool settingDesign = false;
     ZoomLayout layout{*this};
 };
 

@@ -105,6 +105,12 @@ void PictureBox::requestPaint(const QRect& touched) {
     updateDesignArea(requested.back());
 }
 
+void PictureBox::setDesignPixelRatio(double ratio) {
+    if (!(ratio > 0) || !std::isfinite(ratio) || ratio == designRatio) return;
+    designRatio = ratio;
+    zoomChanged();
+}
+
 void PictureBox::zoomChanged() {
     const double ratio = designRatio * zoom();
     if (!drawFromModel || ratio == surface.devicePixelRatio()) return;

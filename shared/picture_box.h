@@ -35,6 +35,11 @@ public:
     /// The widget that carries the box in its parent: its frame when it has a border.
     QWidget& outer();
 
+    /// The device pixel ratio of the surface at the design size, the screen's unless given;
+    /// a change draws the picture again at the ratio it gives the zoom.
+    double designPixelRatio() const { return designRatio; }
+    void setDesignPixelRatio(double ratio);
+
     /// The buttons held (for a press or a release, the button that went down or up), the
     /// modifier keys, and the pointer's place in surface pixels.
     using MouseHandler =

@@ -282,17 +282,20 @@ TEST(Zoom, KeysMakeTheLessonLargerSmallerAndTheDesignSize) {
 
 TEST(Zoom, MaximisedTheLessonFillsTheWindowAndTheKeysActWithin) {
     SmallLesson lesson;
+    // A design of half the screen at a ratio of 2, where the screen is 400 × 300 pixels.
+    lesson.window.setClientSize(200, 150);
     lesson.window.showMaximized();
     QCoreApplication::processEvents();
     ASSERT_TRUE(lesson.window.isMaximized());
     const QSize full = lesson.window.size();
-    const double fit = std::min(full.width() / 400.0, full.height() / 300.0);
+    const double fit = std::min(full.width() / 200.0, full.height() / 150.0);
+    ASSERT_GT(fit, 1.25);
     EXPECT_DOUBLE_EQ(lesson.window.zoom(), fit);
     QTest::keyClick(&lesson.window, Qt::Key_0, Qt::ControlModifier);
     EXPECT_EQ(lesson.window.size(), full);
     EXPECT_DOUBLE_EQ(lesson.window.zoom(), 1);
     EXPECT_EQ(lesson.window.zoomOffset(),
-              QPointF((full.width() - 400) / 2, (full.height() - 300) / 2));
+              QPointF((full.width() - 200) / 2, (full.height() - 150) / 2));
     QTest::keyClick(&lesson.window, Qt::Key_Equal, Qt::ControlModifier);
     EXPECT_DOUBLE_EQ(lesson.window.zoom(), std::min(1.25, fit));
 }
@@ -321,6 +324,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, StartOnScreen,
 
 TEST(Zoom, AWindowKeptOnItsScreenIsMadeSmallerWhenItsDesignGrows) {
     SmallLesson lesson;
+    // A design that fits, also the screen of 400 × 300 pixels at a ratio of 2.
+    lesson.window.setClientSize(200, 150);
     lesson.window.keepOnScreen();
     lesson.window.show();
     const QSize free = lesson.window.screen()->availableGeometry().size();
@@ -329,9 +334,10 @@ TEST(Zoom, AWindowKeptOnItsScreenIsMadeSmallerWhenItsDesignGrows) {
     const double fit = double(free.width() - 16) / (free.width() * 2);
     EXPECT_NEAR(lesson.window.zoom(), fit, 0.001);
     EXPECT_LE(lesson.window.width(), free.width());
-    lesson.window.setClientSize(400, 300);
+    lesson.window.setClientSize(200, 150);
     QCoreApplication::processEvents();
-    EXPECT_EQ(lesson.window.size(), QSize(400, 300));
+    EXPECT_EQ(lesson.window.size(), QSize(200, 150));
+    EXPECT_EQ(lesson.window.zoom(), 1);
 }
 
 TEST(LessonPicture, IsTheLessonDrawnAgainAtTwiceTheDesignSize) {
