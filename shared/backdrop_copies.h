@@ -1,0 +1,49 @@
+#pragma once
+
+#include "lru_cache.h"
+
+#include <QImage>
+#include <QRect>
+#include <QRgb>
+#include <array>
+#include <functional>
+#include <utility>
+#include <vector>
+
+class QPainter;
+
+namespace lessons {
+
+/// Copies of an antialiased drawing of a control's own rectangle, such as a text box's
+/// rounded panel, over what lay beneath it. The drawing's pixels depend on what lies beneath
+/// only where it leaves some of it showing; a copy is kept with those pixels of what lay
+/// beneath, and where the same drawing is painted over the same pixels again, the copy is
+/// those pixels exactly.
+class BackdropCopies {
+public:
+    /// What the drawing is: sizes, state, colours; the painter's scale and the place within
+    /// a device pixel are added to it.
+    using Drawing = std::array<qint64, 8>;
+
+    /// Paints as draw paints on painter within area (logical pixels): from a copy when one
+    /// was kept over the same pixels, else by draw, keeping a copy of what it painted.
+    void paint(QPainter& painter, const QRect& area, const Drawing& drawing,
+               const std::function<void(QPainter&)>& draw);
+
+private:
+    using Key = std::pair<Drawing, std::array<double, 4>>;
+    struct Known {
+        std::vector<int> showingThrough; // offsets within the copy's rectangle
+        // The drawing's whole rectangle over the pixels that showed through, as they were:
+        // a label box moving along an axis passes over a few dozen of them again and again.
+        LruCache<std::vector<QRgb>, QImage> copies{64};
+    };
+
+    /// The pixels of the drawing that show something of what lies beneath.
+    std::vector<int> findShowingThrough(const QTransform& device, QRect pixels,
+                                        const std::function<void(QPainter&)>& draw) const;
+
+    LruCache<Key, Known> known{32};
+};
+
+} // namespace lessons
