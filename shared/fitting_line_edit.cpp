@@ -28,6 +28,7 @@ FittingLineEdit::FittingLineEdit(QWidget* parent, const QString& text)
 
 void FittingLineEdit::setDesignFont(const QFont& font) {
     design = font;
+    widths = Widths(keptWidths);
     fitText();
 }
 
@@ -35,6 +36,7 @@ void FittingLineEdit::changeEvent(QEvent* event) {
     QLineEdit::changeEvent(event);
     if (event->type() == QEvent::FontChange && !applyingFit) {
         design = font();
+        widths = Widths(keptWidths);
         fitText();
     } else if (event->type() == QEvent::StyleChange) {
         fitText();
@@ -81,10 +83,12 @@ void FittingLineEdit::fitText() {
 }
 
 double FittingLineEdit::textWidth(int pixelSize) const {
-    QFont face = design;
-    face.setPixelSize(pixelSize);
     QString shown = displayText();
     shown.insert(cursorPosition(), composing);
+    const std::pair key(shown, pixelSize);
+    if (const double* known = widths.find(key)) return *known;
+    QFont face = design;
+    face.setPixelSize(pixelSize);
     // Laid out as QLineEdit lays out its text, trailing blanks included.
     QTextLayout layout(shown, face);
     QTextOption option;
@@ -93,7 +97,7 @@ double FittingLineEdit::textWidth(int pixelSize) const {
     layout.beginLayout();
     const QTextLine line = layout.createLine();
     layout.endLayout();
-    return line.naturalTextWidth();
+    return widths.insert(key, line.naturalTextWidth());
 }
 
 int FittingLineEdit::textAreaWidth() const {

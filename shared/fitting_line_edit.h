@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lru_cache.h"
+
 #include <QFont>
 #include <QLineEdit>
 
@@ -31,6 +33,11 @@ private:
     int textAreaWidth() const;
 
     QFont design;
+    // The widths of the texts shown, for the design face at each size: a box that a lesson
+    // writes again and again shows the same few dozen texts.
+    using Widths = LruCache<std::pair<QString, int>, double>;
+    static constexpr std::size_t keptWidths = 128;
+    mutable Widths widths{keptWidths};
     QString composing; // the input method's text not yet committed, laid out at the caret
     bool applyingFit = false;
 };
