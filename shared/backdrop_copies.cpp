@@ -3,6 +3,7 @@
 #include "device_pixels.h"
 
 #include <QPaintEngine>
+#include <QWidget>
 #include <QPainter>
 #include <cmath>
 #include <optional>
@@ -58,53 +59,97 @@ std::vector<int> BackdropCopies::findShowingThrough(const QTransform& device, QR
     return showing;
 }
 
-void BackdropCopies::paint(QPainter& painter, const QRect& area, const Drawing& drawing,
-                           const std::function<void(QPainter&)>& draw) {
+std::vector<QRgb> BackdropCopies::beneath(const QImage& target, const QRect& pixels,
+                                          const std::vector<int>& showingThrough) {
+    std::vector<QRgb> under;
+    under.reserve(showingThrough.size());
+    for (int offset : showingThrough) {
+        const int x = pixels.left() + offset % pixels.width();
+        const int y = pixels.top() + offset / pixels.width();
+        under.push_back(reinterpret_cast<const QRgb*>(target.constScanLine(y))[x]);
+    }
+    return under;
+}
+
+QImage* BackdropCopies::readableTarget(const QPainter& painter, const QRect& onDevice) {
     QImage* target = targetImage(painter);
-    const QTransform device = painter.deviceTransform();
     if (!target || !scalesAndShifts(painter) || !painter.worldTransform().isIdentity() ||
         painter.opacity() != 1 ||
-        painter.compositionMode() != QPainter::CompositionMode_SourceOver) {
-        draw(painter);
-        return;
-    }
-    const QRectF onDevice = device.mapRect(QRectF(area));
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver ||
+        !target->rect().contains(onDevice) || !unclipped(painter, onDevice))
+        return nullptr;
+    return target;
+}
+
+void BackdropCopies::paintCopy(QPainter& painter, const QPoint& at, const QImage& copy) {
+    painter.save();
+    drawInDevicePixels(painter);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(at, copy);
+    painter.restore();
+}
+
+void BackdropCopies::paint(QPainter& painter, const QRect& area, const Drawing& drawing,
+                           const std::function<void(QPainter&)>& draw) {
+    const QTransform device = painter.deviceTransform();
     // A control paints only within its own rectangle.
-    const QRect pixels = onDevice.toAlignedRect();
-    if (!target->rect().contains(pixels) || !unclipped(painter, pixels)) {
+    const QRect pixels = device.mapRect(QRectF(area)).toAlignedRect();
+    QImage* target = readableTarget(painter, pixels);
+    if (!target) {
         draw(painter);
         return;
     }
     const QPointF phase = device.map(QPointF(area.topLeft())) - QPointF(pixels.topLeft());
-    const Key key{drawing, {device.m11(), device.m22(), phase.x(), phase.y()}};
-
+    const Key key{drawing, QString(), {device.m11(), device.m22(), phase.x(), phase.y()}};
     Known* drawn = known.find(key);
     if (!drawn) {
         Known learnt;
         learnt.showingThrough = findShowingThrough(device, pixels, draw);
         drawn = &known.insert(key, std::move(learnt));
     }
-    const QImage& beneathImage = *target;
-    std::vector<QRgb> beneath;
-    beneath.reserve(drawn->showingThrough.size());
-    for (int offset : drawn->showingThrough) {
-        const int x = pixels.left() + offset % pixels.width();
-        const int y = pixels.top() + offset / pixels.width();
-        beneath.push_back(reinterpret_cast<const QRgb*>(beneathImage.constScanLine(y))[x]);
-    }
-    if (const QImage* copy = drawn->copies.find(beneath)) {
-        painter.save();
-        drawInDevicePixels(painter);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(pixels.topLeft(), *copy);
-        painter.restore();
+    const std::vector<QRgb> under = beneath(*target, pixels, drawn->showingThrough);
+    if (const QImage* copy = drawn->copies.find(under)) {
+        paintCopy(painter, pixels.topLeft(), *copy);
         return;
     }
     draw(painter);
     QImage copy = target->copy(pixels);
     // Copied back one to one, in device pixels.
     copy.setDevicePixelRatio(1);
-    drawn->copies.insert(beneath, std::move(copy));
+    drawn->copies.insert(under, std::move(copy));
+}
+
+void BackdropCopies::paintWidget(QWidget& widget, const Drawing& drawing, const QString& texts,
+                                 const std::function<void(QPainter&)>& drawEdges,
+                                 const std::function<void()>& paintItself) {
+    QPainter painter(&widget);
+    const QTransform device = painter.deviceTransform();
+    const QRectF onDevice = device.mapRect(QRectF(widget.rect()));
+    const QRect pixels = onDevice.toAlignedRect();
+    // Only a widget on whole device pixels: it paints all of them.
+    QImage* target = QRectF(pixels) == onDevice ? readableTarget(painter, pixels) : nullptr;
+    if (!target) {
+        painter.end();
+        paintItself();
+        return;
+    }
+    const Key key{drawing, texts, {device.m11(), device.m22(), 0, 0}};
+    Known* drawn = known.find(key);
+    if (!drawn) {
+        Known learnt;
+        learnt.showingThrough = findShowingThrough(device, pixels, drawEdges);
+        drawn = &known.insert(key, std::move(learnt));
+    }
+    const std::vector<QRgb> under = beneath(*target, pixels, drawn->showingThrough);
+    if (const QImage* copy = drawn->copies.find(under)) {
+        paintCopy(painter, pixels.topLeft(), *copy);
+        return;
+    }
+    painter.end();
+    paintItself();
+    QImage copy = target->copy(pixels);
+    copy.setDevicePixelRatio(1);
+    drawn->copies.insert(under, std::move(copy));
 }
 
 } // namespace lessons

@@ -5,12 +5,15 @@
 #include <QImage>
 #include <QRect>
 #include <QRgb>
+#include <QString>
 #include <array>
 #include <functional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 class QPainter;
+class QWidget;
 
 namespace lessons {
 
@@ -30,20 +33,36 @@ public:
     void paint(QPainter& painter, const QRect& area, const Drawing& drawing,
                const std::function<void(QPainter&)>& draw);
 
+    /// Paints widget as paintItself, its own paint, does: from a copy when one was kept of
+    /// the same widget over the same pixels, else by paintItself, keeping a copy. drawing and
+    /// texts say all that the widget's paint shows; what lies beneath shows only where it
+    /// shows through drawEdges, the painting of the widget's edges, which everything else that
+    /// the widget paints lies within.
+    void paintWidget(QWidget& widget, const Drawing& drawing, const QString& texts,
+                     const std::function<void(QPainter&)>& drawEdges,
+                     const std::function<void()>& paintItself);
+
 private:
-    using Key = std::pair<Drawing, std::array<double, 4>>;
+    using Key = std::tuple<Drawing, QString, std::array<double, 4>>;
     struct Known {
         std::vector<int> showingThrough; // offsets within the copy's rectangle
         // The drawing's whole rectangle over the pixels that showed through, as they were:
         // a label box moving along an axis passes over a few dozen of them again and again.
-        LruCache<std::vector<QRgb>, QImage> copies{64};
+        LruCache<std::vector<QRgb>, QImage> copies{16};
     };
 
     /// The pixels of the drawing that show something of what lies beneath.
     std::vector<int> findShowingThrough(const QTransform& device, QRect pixels,
                                         const std::function<void(QPainter&)>& draw) const;
+    /// What lies beneath pixels of target at the offsets that show through.
+    static std::vector<QRgb> beneath(const QImage& target, const QRect& pixels,
+                                     const std::vector<int>& showingThrough);
+    /// Where painter paints the whole of onDevice into an image it can be read back from.
+    static QImage* readableTarget(const QPainter& painter, const QRect& onDevice);
+    static void paintCopy(QPainter& painter, const QPoint& at, const QImage& copy);
 
-    LruCache<Key, Known> known{32};
+    // A box that a lesson writes the minutes into shows some sixty texts, again and again.
+    LruCache<Key, Known> known{128};
 };
 
 } // namespace lessons

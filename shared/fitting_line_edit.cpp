@@ -54,6 +54,36 @@ void FittingLineEdit::inputMethodEvent(QInputMethodEvent* event) {
     fitText();
 }
 
+void FittingLineEdit::paintEvent(QPaintEvent* event) {
+    // A box being typed into shows its caret and selection; one whose text scrolls shows
+    // the part its caret has moved to.
+    const int shownPixels = pixelSizeOf(font());
+    if (hasFocus() || hasSelectedText() || !composing.isEmpty() || echoMode() != Normal ||
+        qRound(textWidth(shownPixels)) + 1 > textAreaWidth()) {
+        QLineEdit::paintEvent(event);
+        return;
+    }
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    const QMargins margins = textMargins();
+    const BackdropCopies::Drawing drawing{
+        width(),
+        height(),
+        qint64(panel.state),
+        palette().cacheKey(),
+        qint64(alignment()) | qint64(layoutDirection()) << 16 | qint64(hasFrame()) << 20 |
+            qint64(isReadOnly()) << 21,
+        cursorPosition(),
+        qint64(margins.left()) | qint64(margins.top()) << 16 | qint64(margins.right()) << 32 |
+            qint64(margins.bottom()) << 48,
+        shownPixels};
+    const QString texts = displayText() + QChar(0) + placeholderText() + QChar(0) + font().key();
+    paints.paintWidget(
+        *this, drawing, texts,
+        [&](QPainter& p) { style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &p, this); },
+        [&] { QLineEdit::paintEvent(event); });
+}
+
 void FittingLineEdit::fitText() {
     const int designPixels = pixelSizeOf(design);
     const int area = textAreaWidth();

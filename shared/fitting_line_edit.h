@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backdrop_copies.h"
 #include "lru_cache.h"
 
 #include <QFont>
@@ -26,6 +27,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void fitText();
@@ -38,7 +40,9 @@ private:
     using Widths = LruCache<std::pair<QString, int>, double>;
     static constexpr std::size_t keptWidths = 128;
     mutable Widths widths{keptWidths};
-    QString composing; // the input method's text not yet committed, laid out at the caret
+    QString composing;
+    // Copies of the box's paint: a label box shows the same texts over the same pixels.
+    BackdropCopies paints; // the input method's text not yet committed, laid out at the caret
     bool applyingFit = false;
 };
 

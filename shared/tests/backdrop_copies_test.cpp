@@ -1,5 +1,6 @@
-// A text box's panel painted from the copies kept of it shows the pixels the style draws,
-// over any background and at every ratio; a copy serves only over the same pixels beneath.
+// A text box painted from the copies kept of it, and its panel, show the pixels that the box
+// and the style draw, over any background and at every ratio; a copy serves only for the same
+// text over the same pixels beneath.
 #include "backdrop_copies.h"
 #include "control_host.h"
 #include "lesson_font.h"
@@ -7,22 +8,21 @@
 #include "text_inputs.h"
 
 #include <QPainter>
-#include <QPixmap>
 #include <gtest/gtest.h>
 
 using namespace lessons;
 
 namespace {
 
-// The painter's own drawing: painted into a pixmap, whose pixels are not read back.
+// The painter's own drawing: painted into an image of a format whose pixels are not read
+// back, so never copied.
 QImage drawnDirectly(QWidget& widget, double ratio) {
-    QPixmap pixmap(int(std::ceil(widget.width() * ratio)), int(std::ceil(widget.height() * ratio)));
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::magenta);
-    widget.render(&pixmap);
-    QImage image = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+    QImage image(int(std::ceil(widget.width() * ratio)), int(std::ceil(widget.height() * ratio)),
+                 QImage::Format_ARGB32);
     image.setDevicePixelRatio(ratio);
-    return image;
+    image.fill(Qt::magenta);
+    widget.render(&image);
+    return image.convertToFormat(QImage::Format_RGB32);
 }
 
 class BackdropCopyPixels : public testing::TestWithParam<double> {};
@@ -39,8 +39,9 @@ TEST_P(BackdropCopyPixels, TextBoxesShowTheStylesOwnPanelOverAnyBackground) {
     TextBox box(host, QRect(0, 0, 41, 28), QStringLiteral("80"));
     box.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     box.setFont(lessonFont(20.25));
-    const QPoint places[] = {{0, 17}, {45, 17}, {50, 16}, {0, 17}, {45, 17}, {21, 45}, {45, 17}};
-    const char* texts[] = {"0", "45", "100", "0", "45", "7", "45"};
+    const QPoint places[] = {{0, 17}, {45, 17}, {50, 16}, {0, 17}, {45, 17},
+                             {21, 45}, {45, 17}, {0, 17}, {0, 17}};
+    const char* texts[] = {"0", "45", "100", "0", "45", "7", "45", "9", "0"};
     for (std::size_t i = 0; i < std::size(places); ++i) {
         box.move(places[i]);
         box.setText(QString::fromLatin1(texts[i]));
