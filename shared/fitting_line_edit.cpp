@@ -21,13 +21,14 @@ int pixelSizeOf(const QFont& font) {
 } // namespace
 
 FittingLineEdit::FittingLineEdit(QWidget* parent, const QString& text)
-    : QLineEdit(text, parent), design(font()) {
+    : QLineEdit(text, parent), design(font()), designKey(design.key()) {
     connect(this, &QLineEdit::textChanged, this, [this] { fitText(); });
     fitText();
 }
 
 void FittingLineEdit::setDesignFont(const QFont& font) {
     design = font;
+    designKey = design.key();
     widths = Widths(keptWidths);
     fitText();
 }
@@ -36,6 +37,7 @@ void FittingLineEdit::changeEvent(QEvent* event) {
     QLineEdit::changeEvent(event);
     if (event->type() == QEvent::FontChange && !applyingFit) {
         design = font();
+        designKey = design.key();
         widths = Widths(keptWidths);
         fitText();
     } else if (event->type() == QEvent::StyleChange) {
@@ -77,7 +79,8 @@ void FittingLineEdit::paintEvent(QPaintEvent* event) {
         qint64(margins.left()) | qint64(margins.top()) << 16 | qint64(margins.right()) << 32 |
             qint64(margins.bottom()) << 48,
         shownPixels};
-    const QString texts = displayText() + QChar(0) + placeholderText() + QChar(0) + font().key();
+    // The font drawn is the design font at the size shown.
+    const QString texts = displayText() + QChar(0) + placeholderText() + QChar(0) + designKey;
     paints.paintWidget(
         *this, drawing, texts,
         [&](QPainter& p) { style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &p, this); },

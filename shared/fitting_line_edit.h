@@ -35,6 +35,7 @@ private:
     int textAreaWidth() const;
 
     QFont design;
+    QString designKey;
     // The widths of the texts shown, for the design face at each size: a box that a lesson
     // writes again and again shows the same few dozen texts.
     using Widths = LruCache<std::pair<QString, int>, double>;
