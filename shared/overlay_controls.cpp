@@ -231,6 +231,12 @@ void LineControl::paint(QPainter& painter) const {
     const QLineF segment = *drawn;
     const OverlayStamps::Shape shape{segment.dx(), segment.dy(), double(colour), double(lineWidth),
                                      double(style)};
+    if (style == Style::Solid) {
+        // A guide line that grows or shrinks at every step is not stroked again whole.
+        stamps.paintAxisLine(painter, segment, lineWidth, shape,
+                             [&](QPainter& p, const QLineF& line) { stroke(p, line); });
+        return;
+    }
     stamps.paint(painter, segment.p1(), strokeReach(segment, lineWidth), shape,
                  [&](QPainter& p) { stroke(p, segment); });
 }

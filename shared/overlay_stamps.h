@@ -3,6 +3,7 @@
 #include "lru_cache.h"
 
 #include <QImage>
+#include <QLineF>
 #include <QPointF>
 #include <QRectF>
 #include <array>
@@ -30,12 +31,34 @@ public:
     void paint(QPainter& painter, QPointF anchor, const QRectF& reach, const Shape& shape,
                const std::function<void(QPainter&)>& draw);
 
+    using StrokeLine = std::function<void(QPainter&, const QLineF&)>;
+    /// Paints a solid line with round ends along a row or a column as stroke strokes it, in
+    /// whole pixels, width wide: its ends copied from stamps of short lines with the same ends,
+    /// the part between them filled as the short lines' middles are, so that a line whose
+    /// length changes at every paint is not stroked. shape holds the segment's dx and dy first
+    /// and leaves shape[5] free.
+    void paintAxisLine(QPainter& painter, const QLineF& segment, int width, const Shape& shape,
+                       const StrokeLine& stroke);
+
 private:
     /// The shape with the painter's scale, the place of anchor within the stamp and the
     /// stamp's size.
     using Key = std::array<double, 14>;
 
-    LruCache<Key, QImage> learnt{4};
+    struct Place {
+        Key key;
+        QRect rect; // the stamp's device pixels
+    };
+    /// Where a stamp of the drawing lies on the painter's device, when one can serve.
+    static std::optional<Place> placeOf(const QPainter& painter, QPointF anchor,
+                                        const QRectF& reach, const Shape& shape);
+    const QImage& learn(const QPainter& painter, const Place& place, const QRectF& reach,
+                        const std::function<void(QPainter&)>& draw);
+    /// Copies the device pixels part of a stamp lying at stampRect.
+    static void copy(QPainter& painter, const QRect& stampRect, const QImage& stamp, QRect part);
+
+    // A moving line's two ends at two places within a device pixel, and a few shapes.
+    LruCache<Key, QImage> learnt{8};
     std::optional<Key> seen;
 };
 

@@ -14,17 +14,6 @@ using namespace lessons;
 
 namespace {
 
-// The painter's own drawing: painted into an image of a format whose pixels are not read
-// back, so never copied.
-QImage drawnDirectly(QWidget& widget, double ratio) {
-    QImage image(int(std::ceil(widget.width() * ratio)), int(std::ceil(widget.height() * ratio)),
-                 QImage::Format_ARGB32);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::magenta);
-    widget.render(&image);
-    return image.convertToFormat(QImage::Format_RGB32);
-}
-
 class BackdropCopyPixels : public testing::TestWithParam<double> {};
 
 TEST_P(BackdropCopyPixels, TextBoxesShowTheStylesOwnPanelOverAnyBackground) {
@@ -45,7 +34,7 @@ TEST_P(BackdropCopyPixels, TextBoxesShowTheStylesOwnPanelOverAnyBackground) {
     for (std::size_t i = 0; i < std::size(places); ++i) {
         box.move(places[i]);
         box.setText(QString::fromLatin1(texts[i]));
-        const QImage expected = drawnDirectly(host, ratio);
+        const QImage expected = renderDirectly(host, ratio);
         for (int paint = 0; paint < 3; ++paint)
             EXPECT_TRUE(renderAt(host, ratio) == expected)
                 << "at " << places[i].x() << "," << places[i].y() << ", paint " << paint;

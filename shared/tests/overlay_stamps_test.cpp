@@ -1,5 +1,6 @@
-// Lines and shapes painted again from the stamps kept of them show the same pixels as the
-// painter's own drawing, wherever they move, at every scaled ratio; and a stamp is learnt
+// Lines and shapes painted again from the stamps kept of them, and lines along a row or a
+// column painted from stamps of their ends, show the same pixels as the painter's own
+// drawing, wherever they move and however long they grow, at every scaled ratio; and a stamp is learnt
 // from the painter only for a drawing seen twice.
 #include "control_host.h"
 #include "overlay_stamps.h"
@@ -36,6 +37,21 @@ Control line(const char* name, QLineF at, Color colour, int width, bool dashed =
             }};
 }
 
+// A line whose far end moves with the place while its first end stays, as a guide to a
+// moving point does.
+Control growing(const char* name, QLineF at, Color colour, int width) {
+    return {name, [=](ControlHost& host, OverlayControl* shown, double dx, double dy)
+                      -> OverlayControl& {
+                const QLineF ends(at.p1(), at.p2() + QPointF(at.dx() == 0 ? 0 : 5 * dx + dy,
+                                                             at.dy() == 0 ? 0 : 5 * dy - dx));
+                if (auto* l = static_cast<LineControl*>(shown)) {
+                    l->setEnds(ends.x1(), ends.y1(), ends.x2(), ends.y2());
+                    return *l;
+                }
+                return host.addLine(ends.x1(), ends.y1(), ends.x2(), ends.y2(), colour, width);
+            }};
+}
+
 Control shape(const char* name, ShapeControl::Kind kind, QRectF at, int border) {
     return {name, [=](ControlHost& host, OverlayControl* shown, double dx, double dy)
                       -> OverlayControl& {
@@ -61,6 +77,9 @@ const Control controls[] = {
     line("station line", QLineF(220, 40, 60, 40), red, 5),
     line("slant", QLineF(30, 20, 170, 130), 0x008000, 2),
     line("thin", QLineF(40, 150, 160, 150), black, 1),
+    growing("growing guide", QLineF(0, 71, 150, 71), blue, 3),
+    growing("time guide", QLineF(141, 30, 141, 160), 0x00C000, 3),
+    growing("shrinking station line", QLineF(230, 100, 60, 100), red, 5),
     line("sleeper", QLineF(101, 20, 101, 170), black, 1, true),
     line("road", QLineF(20, 120, 200, 120), black, 1, true),
     shape("train marker", ShapeControl::Kind::Rectangle, QRectF(60, 70, 34, 58), 1),
@@ -92,10 +111,10 @@ TEST_P(OverlayStampPixels, PaintedAgainAndMovedShowsThePaintersOwnPixels) {
             dx += move.x();
             dy += move.y();
             control.place(host, shown, dx, dy);
-            // The painter's own drawing: a control painted for the first time.
+            // The painter's own drawing.
             Host fresh;
             control.place(fresh, nullptr, dx, dy);
-            const QImage expected = renderAt(fresh, ratio);
+            const QImage expected = renderDirectly(fresh, ratio);
             for (int paint = 0; paint < 3; ++paint)
                 EXPECT_TRUE(renderAt(host, ratio) == expected)
                     << control.name << " at +" << dx << ",+" << dy << ", paint " << paint;

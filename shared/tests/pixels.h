@@ -27,6 +27,17 @@ inline QImage renderAt(QWidget& widget, double ratio) {
     return image;
 }
 
+/// The same, painted into an image of a format whose pixels the painting never reads or copies
+/// back: every control draws itself, from no copy or stamp kept of an earlier paint.
+inline QImage renderDirectly(QWidget& widget, double ratio) {
+    QImage image(int(std::ceil(widget.width() * ratio)), int(std::ceil(widget.height() * ratio)),
+                 QImage::Format_ARGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::magenta);
+    widget.render(&image);
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
 /// The colour of the logical pixel (x, y) of an image, read from its top-left device pixel.
 inline Color colorAtLogical(const QImage& image, int x, int y) {
     const double r = image.devicePixelRatio();
