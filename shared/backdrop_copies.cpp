@@ -133,15 +133,16 @@ void BackdropCopies::paintWidget(QWidget& widget, const Drawing& drawing, const 
         paintItself();
         return;
     }
-    const Key key{drawing, texts, {device.m11(), device.m22(), 0, 0}};
+    // Where the widget shows what lies beneath depends on its edges alone, not on its texts.
+    const Key key{drawing, QString(), {device.m11(), device.m22(), 0, 0}};
     Known* drawn = known.find(key);
     if (!drawn) {
         Known learnt;
         learnt.showingThrough = findShowingThrough(device, pixels, drawEdges);
         drawn = &known.insert(key, std::move(learnt));
     }
-    const std::vector<QRgb> under = beneath(*target, pixels, drawn->showingThrough);
-    if (const QImage* copy = drawn->copies.find(under)) {
+    const WidgetCopyKey copyKey{key, texts, beneath(*target, pixels, drawn->showingThrough)};
+    if (const QImage* copy = widgetCopies.find(copyKey)) {
         paintCopy(painter, pixels.topLeft(), *copy);
         return;
     }
@@ -149,7 +150,7 @@ void BackdropCopies::paintWidget(QWidget& widget, const Drawing& drawing, const 
     paintItself();
     QImage copy = target->copy(pixels);
     copy.setDevicePixelRatio(1);
-    drawn->copies.insert(under, std::move(copy));
+    widgetCopies.insert(copyKey, std::move(copy));
 }
 
 } // namespace lessons

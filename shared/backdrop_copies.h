@@ -61,8 +61,11 @@ private:
     static QImage* readableTarget(const QPainter& painter, const QRect& onDevice);
     static void paintCopy(QPainter& painter, const QPoint& at, const QImage& copy);
 
-    // A box that a lesson writes the minutes into shows some sixty texts, again and again.
-    LruCache<Key, Known> known{128};
+    LruCache<Key, Known> known{32};
+    // A widget's paints: a box that a lesson writes the minutes into shows some sixty texts,
+    // again and again, each over the same pixels.
+    using WidgetCopyKey = std::tuple<Key, QString, std::vector<QRgb>>;
+    LruCache<WidgetCopyKey, QImage> widgetCopies{160};
 };
 
 } // namespace lessons
