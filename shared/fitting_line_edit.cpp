@@ -21,14 +21,15 @@ int pixelSizeOf(const QFont& font) {
 } // namespace
 
 FittingLineEdit::FittingLineEdit(QWidget* parent, const QString& text)
-    : QLineEdit(text, parent), design(font()) {
+    : QLineEdit(text, parent), design(font()), designKey(design.key()) {
     connect(this, &QLineEdit::textChanged, this, [this] { fitText(); });
     fitText();
 }
 
 void FittingLineEdit::setDesignFont(const QFont& font) {
     design = font;
-    widths = Widths(widthsKept);
+    designKey = design.key();
+    widths = Widths(keptWidths);
     fitText();
 }
 
@@ -36,7 +37,8 @@ void FittingLineEdit::changeEvent(QEvent* event) {
     QLineEdit::changeEvent(event);
     if (event->type() == QEvent::FontChange && !applyingFit) {
         design = font();
-        widths = Widths(widthsKept);
+        designKey = design.key();
+        widths = Widths(keptWidths);
         fitText();
     } else if (event->type() == QEvent::StyleChange) {
         fitText();
@@ -52,6 +54,37 @@ void FittingLineEdit::inputMethodEvent(QInputMethodEvent* event) {
     QLineEdit::inputMethodEvent(event);
     composing = event->preeditString();
     fitText();
+}
+
+void FittingLineEdit::paintEvent(QPaintEvent* event) {
+    // A box being typed into shows its caret and selection; one whose text scrolls shows
+    // the part its caret has moved to.
+    const int shownPixels = pixelSizeOf(font());
+    if (hasFocus() || hasSelectedText() || !composing.isEmpty() || echoMode() != Normal ||
+        qRound(textWidth(shownPixels)) + 1 > textAreaWidth()) {
+        QLineEdit::paintEvent(event);
+        return;
+    }
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    const QMargins margins = textMargins();
+    const BackdropCopies::Drawing drawing{
+        width(),
+        height(),
+        qint64(panel.state),
+        palette().cacheKey(),
+        qint64(alignment()) | qint64(layoutDirection()) << 16 | qint64(hasFrame()) << 20 |
+            qint64(isReadOnly()) << 21,
+        cursorPosition(),
+        qint64(margins.left()) | qint64(margins.top()) << 16 | qint64(margins.right()) << 32 |
+            qint64(margins.bottom()) << 48,
+        shownPixels};
+    // The font drawn is the design font at the size shown.
+    const QString texts = displayText() + QChar(0) + placeholderText() + QChar(0) + designKey;
+    paints.paintWidget(
+        *this, drawing, texts,
+        [&](QPainter& p) { style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &p, this); },
+        [&] { QLineEdit::paintEvent(event); });
 }
 
 void FittingLineEdit::fitText() {

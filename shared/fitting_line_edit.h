@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backdrop_copies.h"
 #include "lru_cache.h"
 
 #include <QFont>
@@ -26,19 +27,23 @@ protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void fitText();
     double textWidth(int pixelSize) const;
     int textAreaWidth() const;
 
-    /// The widths of texts in the design face by pixel size, measured last.
-    using Widths = LruCache<std::pair<QString, int>, double>;
-    static constexpr std::size_t widthsKept = 64;
-
     QFont design;
-    mutable Widths widths{widthsKept};
+    QString designKey;
+    // The widths of the texts shown, for the design face at each size: a box that a lesson
+    // writes again and again shows the same few dozen texts.
+    using Widths = LruCache<std::pair<QString, int>, double>;
+    static constexpr std::size_t keptWidths = 128;
+    mutable Widths widths{keptWidths};
     QString composing; // the input method's text not yet committed, laid out at the caret
+    // Copies of the box's paint: a label box shows the same texts over the same pixels.
+    BackdropCopies paints;
     bool applyingFit = false;
 };
 

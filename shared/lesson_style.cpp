@@ -75,8 +75,23 @@ void LessonStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
                        focusFrameWidthAt(zoomOf(widget)));
         return;
     }
-    QProxyStyle::drawPrimitive(element, option, painter, widget);
-    if (element == PE_PanelLineEdit && (option->state & State_HasFocus)) {
+    const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+    if (element != PE_PanelLineEdit || !frame || !painter) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    const BackdropCopies::Drawing drawing{option->rect.width(),       option->rect.height(),
+                                          qint64(option->state),      option->palette.cacheKey(),
+                                          frame->lineWidth,           frame->midLineWidth,
+                                          qint64(frame->features),    qint64(option->direction)};
+    lineEditPanels.paint(*painter, option->rect, drawing,
+                         [&](QPainter& p) { drawLineEditPanel(option, &p, widget); });
+}
+
+void LessonStyle::drawLineEditPanel(const QStyleOption* option, QPainter* painter,
+                                    const QWidget* widget) const {
+    QProxyStyle::drawPrimitive(PE_PanelLineEdit, option, painter, widget);
+    if (option->state & State_HasFocus) {
         // A text box inside a combo box has no frame of its own; the combo box shows the focus.
         const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
         if (frame && frame->lineWidth > 0)

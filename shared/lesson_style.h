@@ -1,5 +1,7 @@
 #pragma once
 
+#include "backdrop_copies.h"
+
 #include <QProxyStyle>
 #include <initializer_list>
 
@@ -35,6 +37,13 @@ public:
                      const QWidget* widget = nullptr) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                             QPainter* painter, const QWidget* widget = nullptr) const override;
+
+private:
+    void drawLineEditPanel(const QStyleOption* option, QPainter* painter,
+                           const QWidget* widget) const;
+
+    // A text box's rounded panel, drawn again whenever its text changes or it moves.
+    mutable BackdropCopies lineEditPanels;
 };
 
 } // namespace lessons

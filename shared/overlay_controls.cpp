@@ -37,6 +37,12 @@ QRectF wholePixels(double x, double y, double w, double h) {
     return QRectF(wholePixel(x), wholePixel(y), wholePixel(w), wholePixel(h));
 }
 
+// A round cap reaches half the pen's width beyond each end.
+QRectF strokeReach(const QLineF& segment, int width) {
+    const double half = std::max(1, width) / 2.0 + 1;
+    return QRectF(segment.p1(), segment.p2()).normalized().adjusted(-half, -half, half, half);
+}
+
 int flagsOf(Label::Align align) {
     switch (align) {
     case Label::Align::Center:
@@ -228,7 +234,20 @@ void LineControl::paint(QPainter& painter) const {
     const auto drawn =
         drawnSegment(painter.worldTransform().inverted().mapRect(QRectF(painter.window())));
     if (!drawn) return;
-    const QLineF& segment = *drawn;
+    const QLineF segment = *drawn;
+    const OverlayStamps::Shape shape{segment.dx(), segment.dy(), double(colour), double(lineWidth),
+                                     double(style)};
+    if (style == Style::Solid) {
+        // A guide line that grows or shrinks at every step is not stroked again whole.
+        stamps.paintAxisLine(painter, segment, lineWidth, shape,
+                             [&](QPainter& p, const QLineF& line) { stroke(p, line); });
+        return;
+    }
+    stamps.paint(painter, segment.p1(), strokeReach(segment, lineWidth), shape,
+                 [&](QPainter& p) { stroke(p, segment); });
+}
+
+void LineControl::stroke(QPainter& painter, const QLineF& segment) const {
     painter.setRenderHint(QPainter::Antialiasing, false);
     // Unscaled, a one-pixel dashed pen is drawn pixel by pixel, the fastest way; scaled, it
     // goes through the general stroker, whose cost grows with the length: a dashed line along
@@ -245,13 +264,9 @@ void LineControl::paint(QPainter& painter) const {
     painter.drawLine(segment);
 }
 
-// A round cap reaches half the pen's width beyond each end.
 QRectF LineControl::reach() const {
     const auto drawn = drawnSegment(owner().designArea());
-    if (!drawn) return {};
-    const double half = std::max(1, lineWidth) / 2.0 + 1;
-    const QRectF box = QRectF(drawn->p1(), drawn->p2()).normalized();
-    return box.adjusted(-half, -half, half, half);
+    return drawn ? strokeReach(*drawn, lineWidth) : QRectF();
 }
 
 ShapeControl::ShapeControl(ControlHost& host, Kind kind, double left, double top, double width,
@@ -284,6 +299,14 @@ void ShapeControl::setNoBorder() {
 
 void ShapeControl::paint(QPainter& painter) const {
     if (!placeable(x, y, w, h) || w <= 0 || h <= 0) return;
+    const QRectF area = wholePixels(x, y, w, h);
+    const OverlayStamps::Shape shape{area.width(), area.height(), double(kind),  double(fill),
+                                     double(filled), double(border), double(borderWidth),
+                                     double(bordered)};
+    stamps.paint(painter, area.topLeft(), area, shape, [this](QPainter& p) { draw(p); });
+}
+
+void ShapeControl::draw(QPainter& painter) const {
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBrush(filled ? QBrush(toQColor(fill)) : QBrush(Qt::NoBrush));
     if (bordered) {

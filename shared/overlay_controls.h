@@ -1,6 +1,7 @@
 #pragma once
 
 #include "color.h"
+#include "overlay_stamps.h"
 
 #include <QFont>
 #include <QImage>
@@ -136,11 +137,13 @@ private:
     /// The segment as drawn within bounds: whole pixels, far ends cut back; none when nothing
     /// of it is drawn.
     std::optional<QLineF> drawnSegment(const QRectF& bounds) const;
+    void stroke(QPainter& painter, const QLineF& segment) const;
 
     double ax, ay, bx, by;
     Color colour;
     int lineWidth;
     Style style = Style::Solid;
+    mutable OverlayStamps stamps;
 };
 
 /// A rectangle or an oval with an optional fill and border.
@@ -166,6 +169,7 @@ public:
 private:
     void paint(QPainter& painter) const override;
     QRectF reach() const override;
+    void draw(QPainter& painter) const;
 
     Kind kind;
     double x, y, w, h;
@@ -174,6 +178,7 @@ private:
     Color border = 0x000000;
     int borderWidth = 1;
     bool bordered = true;
+    mutable OverlayStamps stamps;
 };
 
 /// A picture shown at its natural size.

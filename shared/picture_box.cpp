@@ -1,6 +1,7 @@
 #include "picture_box.h"
 
 #include "device_pixels.h"
+#include "sunken_frame.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -49,11 +50,7 @@ bool endsABurstOfMoves(QEvent::Type type) {
 
 QWidget* hostParent(QWidget& parent, const QRect& geometry, int border) {
     if (border <= 0) return &parent;
-    auto* frame = new QFrame(&parent);
-    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    frame->setLineWidth(border);
-    frame->setGeometry(geometry);
-    return frame;
+    return new SunkenFrame(parent, geometry, border);
 }
 
 } // namespace

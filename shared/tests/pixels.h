@@ -17,15 +17,26 @@ inline Color colorAt(const QImage& image, int x, int y) {
     return fromQRgb(image.pixel(x, y));
 }
 
-/// What a person sees of a widget and its children at a device pixel ratio, whatever the
-/// ratio of the screen the tests run on.
-inline QImage renderAt(QWidget& widget, double ratio) {
+/// A widget and its children painted at a device pixel ratio into an image of a format.
+inline QImage renderInto(QWidget& widget, double ratio, QImage::Format format) {
     QImage image(int(std::ceil(widget.width() * ratio)), int(std::ceil(widget.height() * ratio)),
-                 QImage::Format_RGB32);
+                 format);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::magenta);
     widget.render(&image);
-    return image;
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+/// What a person sees of a widget and its children at a device pixel ratio, whatever the
+/// ratio of the screen the tests run on.
+inline QImage renderAt(QWidget& widget, double ratio) {
+    return renderInto(widget, ratio, QImage::Format_RGB32);
+}
+
+/// The same, painted into an image of a format whose pixels the painting never reads or copies
+/// back: every control draws itself, from no copy or stamp kept of an earlier paint.
+inline QImage renderDirectly(QWidget& widget, double ratio) {
+    return renderInto(widget, ratio, QImage::Format_ARGB32);
 }
 
 /// The colour of the logical pixel (x, y) of an image, read from its top-left device pixel.
