@@ -1,10 +1,8 @@
 #include "pixel_runs.h"
 
-#include <algorithm>
+#include "pixel_rows.h"
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
+#include <algorithm>
 
 namespace lessons::overlap {
 
@@ -29,30 +27,21 @@ void appendCut(std::vector<PixelRun>& out, std::span<const PixelRun> row, int ro
     }
 }
 
-// The first x from `from` on, before end, whose pixel is not colour, or end. Most runs are
-// long, so pixels are looked at many at a time where the processor has SSE2.
-int runEnd(const QRgb* p, int from, int end, QRgb colour) {
-    int x = from;
-#ifdef __SSE2__
-    const __m128i same = _mm_set1_epi32(int(colour));
-    const auto four = [&](int at) {
-        return _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at)), same);
-    };
-    // Sixteen at a time through a long run, then four at a time to its end.
-    while (x + 16 <= end &&
-           _mm_movemask_epi8(_mm_and_si128(_mm_and_si128(four(x), four(x + 4)),
-                                           _mm_and_si128(four(x + 8), four(x + 12)))) == 0xFFFF)
-        x += 16;
-    while (x + 4 <= end) {
-        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + x));
-        const int equal = _mm_movemask_epi8(_mm_cmpeq_epi32(four, same));
-        if (equal != 0xFFFF) return x + __builtin_ctz(unsigned(~equal)) / 4;
-        x += 4;
+// Appends the runs of the pixels of row from left to right, the row's column 0 being the
+// board's column shift. A run ends where a pixel differs from the one before it, so the pixels
+// are compared with their left neighbours sixteen at a time and each bit found starts a run.
+void appendRuns(std::vector<PixelRun>& runs, const QRgb* row, int left, int right, int shift) {
+    runs.push_back({left + shift, row[left]});
+    int x = left + 1;
+    for (; x + pixelsAtOnce <= right + 1; x += pixelsAtOnce) {
+        unsigned starts = ~sameColours(row + x, row + x - 1) & 0xFFFFu;
+        for (; starts != 0; starts &= starts - 1) {
+            const int at = x + __builtin_ctz(starts);
+            runs.push_back({at + shift, row[at]});
+        }
     }
-#endif
-    while (x < end && p[x] == colour)
-        ++x;
-    return x;
+    for (; x <= right; ++x)
+        if (row[x] != row[x - 1]) runs.push_back({x + shift, row[x]});
 }
 
 } // namespace
@@ -74,13 +63,8 @@ PixelRuns::PixelRuns(const QImage& image, QRect imageArea, QPoint imageOrigin)
     rowStarts.reserve(std::size_t(imageArea.height()) + 1);
     for (int y = imageArea.top(); y <= imageArea.bottom(); ++y) {
         rowStarts.push_back(runs.size());
-        const auto* p = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        const int end = imageArea.right() + 1;
-        for (int x = imageArea.left(); x < end;) {
-            const QRgb colour = p[x];
-            runs.push_back({x + imageOrigin.x(), colour});
-            x = runEnd(p, x + 1, end, colour);
-        }
+        appendRuns(runs, reinterpret_cast<const QRgb*>(image.constScanLine(y)), imageArea.left(),
+                   imageArea.right(), imageOrigin.x());
     }
     rowStarts.push_back(runs.size());
 }
