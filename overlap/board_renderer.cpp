@@ -65,6 +65,12 @@ bool heldWithin(const BoardCanvas& canvas, const QRect& figures, const QImage& i
            edgesAre(image, figures.translated(-origin), toQColor(back).rgb());
 }
 
+// Whether area holds stretch, one row high.
+bool holds(const QRect& area, const QRect& stretch) {
+    return stretch.top() >= area.top() && stretch.top() <= area.bottom() &&
+           stretch.left() >= area.left() && stretch.right() <= area.right();
+}
+
 // The rectangles a step writes at most; the box asks for each to be painted apart.
 constexpr std::size_t writtenAtMost = 6;
 // The steps whose changes are kept: a run's steps forward and back and its resets, and more
@@ -126,16 +132,12 @@ void BoardRenderer::render(PictureSurface& board, const OverlapScenario& scenari
         if (!heldWithin(canvas, figures, work.image(), origin, board.backColor))
             return renderWhole(board, scenario, movingX, gridShown, figures);
         if (gridShown) scenario.drawGrid(canvas);
-        if (steps.size() >= stepsKept) steps.clear();
-        const Change& change =
-            steps
-                .insert_or_assign(std::pair(shownX, movingX),
-                                  changeOnBoard(board.image(), work.image(), origin, changing))
-                .first->second;
+        PixelRuns box(figures);
+        Change change = changeOnBoard(board.image(), work.image(), origin, changing, box);
         writeFromPart(board, change, work.image(), origin);
-        shownBox = &boxes.emplace(movingX, PixelRuns(work.image(), figures.translated(-origin),
-                                                     origin))
-                        .first->second;
+        if (steps.size() >= stepsKept) steps.clear();
+        steps.insert_or_assign(std::pair(shownX, movingX), std::move(change));
+        shownBox = &boxes.emplace(movingX, std::move(box)).first->second;
         shownX = movingX;
         return;
     }
@@ -222,16 +224,20 @@ BoardRenderer::Change BoardRenderer::changeBetween(const PixelRuns& was, const P
 }
 
 BoardRenderer::Change BoardRenderer::changeOnBoard(const QImage& board, const QImage& part,
-                                                   QPoint partOrigin, const QRect& changing) {
+                                                   QPoint partOrigin, const QRect& changing,
+                                                   PixelRuns& box) {
     ChangedAreas changes;
     std::vector<std::pair<int, int>> spans;
+    const QRect boxArea = box.area();
     for (int y = changing.top(); y <= changing.bottom(); ++y) {
         spans.clear();
-        // The part's row, shifted to start at the board's column 0.
+        // The part's row, shifted to start at the board's column 0; it is read for the runs
+        // while it is still in the cache.
         const QRgb* partRow = pixelAt(part, 0, y - partOrigin.y()) - partOrigin.x();
         differingColumns(spans, pixelAt(board, 0, y), partRow, changing.left(), changing.right());
         for (const auto& [first, last] : spans)
             changes.add(y, first, last);
+        if (y >= boxArea.top() && y <= boxArea.bottom()) box.addRow(partRow);
     }
     return changeOf(changes);
 }
@@ -242,7 +248,7 @@ BoardRenderer::Change BoardRenderer::changeOf(const ChangedAreas& changes) {
     // Each stretch is written once, with the first area that holds it.
     for (const QRect& stretch : changes.stretches())
         for (std::size_t i = 0; i < change.areas.size(); ++i)
-            if (change.areas[i].contains(stretch)) {
+            if (holds(change.areas[i], stretch)) {
                 change.stretches[i].push_back(stretch);
                 break;
             }

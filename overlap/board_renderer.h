@@ -62,9 +62,10 @@ private:
     /// `was`, both plain outside their boxes.
     Change changeBetween(const PixelRuns& was, const PixelRuns& now, const PixelRuns& plain);
     /// The device pixels within changing in which board differs from part, whose pixel
-    /// (0, 0) is the board's pixel partOrigin.
+    /// (0, 0) is the board's pixel partOrigin; the rows of box, within changing, are added
+    /// from the part on the way.
     static Change changeOnBoard(const QImage& board, const QImage& part, QPoint partOrigin,
-                                const QRect& changing);
+                                const QRect& changing, PixelRuns& box);
     static Change changeOf(const ChangedAreas& changes);
     /// Writes the changed pixels of the board with box `now`.
     void write(PictureSurface& board, const Change& change, const PixelRuns& now,

@@ -27,23 +27,6 @@ void appendCut(std::vector<PixelRun>& out, std::span<const PixelRun> row, int ro
     }
 }
 
-// Appends the runs of the pixels of row from left to right, the row's column 0 being the
-// board's column shift. A run ends where a pixel differs from the one before it, so the pixels
-// are compared with their left neighbours sixteen at a time and each bit found starts a run.
-void appendRuns(std::vector<PixelRun>& runs, const QRgb* row, int left, int right, int shift) {
-    runs.push_back({left + shift, row[left]});
-    int x = left + 1;
-    for (; x + pixelsAtOnce <= right + 1; x += pixelsAtOnce) {
-        unsigned starts = ~sameColours(row + x, row + x - 1) & 0xFFFFu;
-        for (; starts != 0; starts &= starts - 1) {
-            const int at = x + __builtin_ctz(starts);
-            runs.push_back({at + shift, row[at]});
-        }
-    }
-    for (; x <= right; ++x)
-        if (row[x] != row[x - 1]) runs.push_back({x + shift, row[x]});
-}
-
 } // namespace
 
 PixelRuns::PixelRuns(QRect area, QRgb colour) : box(area) {
@@ -54,18 +37,36 @@ PixelRuns::PixelRuns(QRect area, QRgb colour) : box(area) {
         rowStarts[i] = i;
 }
 
+PixelRuns::PixelRuns(QRect area) : box(area) {
+    rowStarts.reserve(std::size_t(std::max(0, box.height())) + 1);
+    rowStarts.push_back(0);
+}
+
 PixelRuns::PixelRuns(const QImage& image, QRect imageArea, QPoint imageOrigin)
-    : box(imageArea.translated(imageOrigin)) {
+    : PixelRuns(imageArea.translated(imageOrigin)) {
     if (imageArea.isEmpty() || !image.rect().contains(imageArea)) {
-        box = QRect();
+        *this = {};
         return;
     }
-    rowStarts.reserve(std::size_t(imageArea.height()) + 1);
-    for (int y = imageArea.top(); y <= imageArea.bottom(); ++y) {
-        rowStarts.push_back(runs.size());
-        appendRuns(runs, reinterpret_cast<const QRgb*>(image.constScanLine(y)), imageArea.left(),
-                   imageArea.right(), imageOrigin.x());
+    for (int y = imageArea.top(); y <= imageArea.bottom(); ++y)
+        addRow(reinterpret_cast<const QRgb*>(image.constScanLine(y)) - imageOrigin.x());
+}
+
+void PixelRuns::addRow(const QRgb* boardRow) {
+    const int left = box.left();
+    runs.push_back({left, boardRow[left]});
+    int x = left + 1;
+    // A run ends where a pixel differs from the one before it, so the pixels are compared
+    // with their left neighbours sixteen at a time and each bit found starts a run.
+    for (; x + pixelsAtOnce <= box.right() + 1; x += pixelsAtOnce) {
+        unsigned starts = ~sameColours(boardRow + x, boardRow + x - 1) & 0xFFFFu;
+        for (; starts != 0; starts &= starts - 1) {
+            const int at = x + __builtin_ctz(starts);
+            runs.push_back({at, boardRow[at]});
+        }
     }
+    for (; x <= box.right(); ++x)
+        if (boardRow[x] != boardRow[x - 1]) runs.push_back({x, boardRow[x]});
     rowStarts.push_back(runs.size());
 }
 
