@@ -35,24 +35,35 @@ void ChangedAreas::add(int y, int first, int last) {
 
 std::vector<QRect> ChangedAreas::rectangles(std::size_t most) const {
     std::vector<Box> found;
+    // The rectangles of the band being gathered: a stretch goes into every one that it comes
+    // within joinedGap columns of, joining them, so their order does not matter.
     std::vector<Box> band;
+    auto near = [](const Box& a, const Box& b) {
+        return a.left <= b.right + joinedGap && b.left <= a.right + joinedGap;
+    };
     auto closeBand = [&] {
-        const std::size_t firstOfBand = found.size();
         std::sort(band.begin(), band.end(),
                   [](const Box& a, const Box& b) { return a.left < b.left; });
-        for (const Box& piece : band) {
-            if (found.size() > firstOfBand && piece.left <= found.back().right + joinedGap)
-                found.back() = found.back() | piece;
-            else
-                found.push_back(piece);
-        }
+        found.insert(found.end(), band.begin(), band.end());
         band.clear();
     };
     int bandTop = 0;
     for (const QRect& piece : pieces) {
         if (!band.empty() && piece.top() >= bandTop + bandRows) closeBand();
         if (band.empty()) bandTop = piece.top();
-        band.push_back({piece.left(), piece.top(), piece.right(), piece.bottom()});
+        Box joined{piece.left(), piece.top(), piece.right(), piece.bottom()};
+        for (std::size_t i = 0; i < band.size();) {
+            if (!near(band[i], joined)) {
+                ++i;
+                continue;
+            }
+            // Grown, the stretch may come near one looked at before.
+            joined = joined | band[i];
+            band[i] = band.back();
+            band.pop_back();
+            i = 0;
+        }
+        band.push_back(joined);
     }
     if (!band.empty()) closeBand();
 
