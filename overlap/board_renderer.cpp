@@ -150,7 +150,7 @@ void BoardRenderer::render(PictureSurface& board, const OverlapScenario& scenari
             steps
                 .emplace(std::pair(shownX, movingX), changeBetween(*shownBox, found->second, plain))
                 .first;
-    write(board, change->second, found->second, plain);
+    writeFromRuns(board, change->second, found->second, plain);
     shownBox = &found->second;
     shownX = movingX;
 }
@@ -255,44 +255,40 @@ BoardRenderer::Change BoardRenderer::changeOf(const ChangedAreas& changes) {
     return change;
 }
 
-void BoardRenderer::write(PictureSurface& board, const Change& change, const PixelRuns& now,
-                          const PixelRuns& plain) {
+void BoardRenderer::write(
+    PictureSurface& board, const Change& change,
+    const std::function<void(QRgb* row, const QRect& stretch)>& writeStretch) {
     writtenAreas = change.areas;
     written = QRect();
     for (std::size_t i = 0; i < change.areas.size(); ++i) {
         const std::vector<QRect>& stretches = change.stretches[i];
         std::size_t next = 0;
         board.writeRows(change.areas[i], [&](QRgb* row, int y) {
-            for (; next < stretches.size() && stretches[next].top() == y; ++next) {
-                const QRect& stretch = stretches[next];
-                boardRow(after, plain, now, y, stretch.left(), stretch.right());
-                for (std::size_t k = 0; k < after.size(); ++k) {
-                    const int end = k + 1 < after.size() ? after[k + 1].x : stretch.right() + 1;
-                    std::fill(row + after[k].x, row + end, after[k].colour);
-                }
-            }
+            for (; next < stretches.size() && stretches[next].top() == y; ++next)
+                writeStretch(row, stretches[next]);
         });
         written |= change.areas[i];
     }
 }
 
+void BoardRenderer::writeFromRuns(PictureSurface& board, const Change& change, const PixelRuns& now,
+                                  const PixelRuns& plain) {
+    write(board, change, [&](QRgb* row, const QRect& stretch) {
+        boardRow(after, plain, now, stretch.top(), stretch.left(), stretch.right());
+        for (std::size_t k = 0; k < after.size(); ++k) {
+            const int end = k + 1 < after.size() ? after[k + 1].x : stretch.right() + 1;
+            std::fill(row + after[k].x, row + end, after[k].colour);
+        }
+    });
+}
+
 void BoardRenderer::writeFromPart(PictureSurface& board, const Change& change, const QImage& part,
                                   QPoint partOrigin) {
-    writtenAreas = change.areas;
-    written = QRect();
-    for (std::size_t i = 0; i < change.areas.size(); ++i) {
-        const std::vector<QRect>& stretches = change.stretches[i];
-        std::size_t next = 0;
-        board.writeRows(change.areas[i], [&](QRgb* row, int y) {
-            for (; next < stretches.size() && stretches[next].top() == y; ++next) {
-                const QRect& stretch = stretches[next];
-                std::memcpy(row + stretch.left(),
-                            pixelAt(part, stretch.left() - partOrigin.x(), y - partOrigin.y()),
-                            std::size_t(stretch.width()) * sizeof(QRgb));
-            }
-        });
-        written |= change.areas[i];
-    }
+    write(board, change, [&](QRgb* row, const QRect& stretch) {
+        std::memcpy(row + stretch.left(),
+                    pixelAt(part, stretch.left() - partOrigin.x(), stretch.top() - partOrigin.y()),
+                    std::size_t(stretch.width()) * sizeof(QRgb));
+    });
 }
 
 PictureSurface& BoardRenderer::partSurface(const PictureSurface& board, QSize size) {

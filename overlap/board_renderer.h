@@ -5,6 +5,7 @@
 #include "pixel_runs.h"
 
 #include <QRect>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -67,9 +68,12 @@ private:
     static Change changeOnBoard(const QImage& board, const QImage& part, QPoint partOrigin,
                                 const QRect& changing, PixelRuns& box);
     static Change changeOf(const ChangedAreas& changes);
+    /// Writes the changed pixels, each stretch with writeStretch, which gets its row's pixels.
+    void write(PictureSurface& board, const Change& change,
+               const std::function<void(QRgb* row, const QRect& stretch)>& writeStretch);
     /// Writes the changed pixels of the board with box `now`.
-    void write(PictureSurface& board, const Change& change, const PixelRuns& now,
-               const PixelRuns& plain);
+    void writeFromRuns(PictureSurface& board, const Change& change, const PixelRuns& now,
+                       const PixelRuns& plain);
     /// Writes the changed pixels from part, whose pixel (0, 0) is the board's pixel partOrigin.
     void writeFromPart(PictureSurface& board, const Change& change, const QImage& part,
                        QPoint partOrigin);
