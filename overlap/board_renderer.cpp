@@ -2,9 +2,11 @@
 
 #include "board_canvas.h"
 #include "changed_areas.h"
+#include "pixel_rows.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace lessons::overlap {
 
@@ -63,6 +65,12 @@ bool heldWithin(const BoardCanvas& canvas, const QRect& figures, const QImage& i
            edgesAre(image, figures.translated(-origin), toQColor(back).rgb());
 }
 
+// Whether area holds stretch, one row high.
+bool holds(const QRect& area, const QRect& stretch) {
+    return stretch.top() >= area.top() && stretch.top() <= area.bottom() &&
+           stretch.left() >= area.left() && stretch.right() <= area.right();
+}
+
 // The rectangles a step writes at most; the box asks for each to be painted apart.
 constexpr std::size_t writtenAtMost = 6;
 // The steps whose changes are kept: a run's steps forward and back and its resets, and more
@@ -103,14 +111,18 @@ void BoardRenderer::render(PictureSurface& board, const OverlapScenario& scenari
     auto found = boxes.find(movingX);
     if (found != boxes.end() && found->second.area() != figures)
         return renderWhole(board, scenario, movingX, gridShown, figures);
+    auto& steps = kept[gridShown].steps;
     if (found == boxes.end()) {
+        // Drawn for the first time: the part holds every pixel that may change, those of the
+        // box shown and of the new one, and is compared with the board pixel by pixel.
+        const QRect changing = shownBox->area() | figures;
         const int step = wholeDeviceStep(ratio);
-        const QPoint corner = step == 0
-                                  ? QPoint()
-                                  : QPoint(alignDown(int(std::floor(figures.left() / ratio)), step),
-                                           alignDown(int(std::floor(figures.top() / ratio)), step));
-        const QPoint end(int(std::ceil((figures.right() + 1) / ratio)),
-                         int(std::ceil((figures.bottom() + 1) / ratio)));
+        const QPoint corner =
+            step == 0 ? QPoint()
+                      : QPoint(alignDown(int(std::floor(changing.left() / ratio)), step),
+                               alignDown(int(std::floor(changing.top() / ratio)), step));
+        const QPoint end(int(std::ceil((changing.right() + 1) / ratio)),
+                         int(std::ceil((changing.bottom() + 1) / ratio)));
         PictureSurface& work =
             partSurface(board, QSize(end.x() - corner.x(), end.y() - corner.y()));
         BoardCanvas canvas(work, corner);
@@ -120,12 +132,17 @@ void BoardRenderer::render(PictureSurface& board, const OverlapScenario& scenari
         if (!heldWithin(canvas, figures, work.image(), origin, board.backColor))
             return renderWhole(board, scenario, movingX, gridShown, figures);
         if (gridShown) scenario.drawGrid(canvas);
-        found = boxes.emplace(movingX, PixelRuns(work.image(), figures.translated(-origin), origin))
-                    .first;
+        PixelRuns box(figures);
+        Change change = changeOnBoard(board.image(), work.image(), origin, changing, box);
+        writeFromPart(board, change, work.image(), origin);
+        if (steps.size() >= stepsKept) steps.clear();
+        steps.insert_or_assign(std::pair(shownX, movingX), std::move(change));
+        shownBox = &boxes.emplace(movingX, std::move(box)).first->second;
+        shownX = movingX;
+        return;
     }
     const PixelRuns& plain = plainBoard(board, scenario, gridShown);
     // A run passes the same steps again and again: what a step changes is worked out once.
-    auto& steps = kept[gridShown].steps;
     auto change = steps.find({shownX, movingX});
     if (change == steps.end() && steps.size() >= stepsKept) steps.clear();
     if (change == steps.end())
@@ -133,7 +150,7 @@ void BoardRenderer::render(PictureSurface& board, const OverlapScenario& scenari
             steps
                 .emplace(std::pair(shownX, movingX), changeBetween(*shownBox, found->second, plain))
                 .first;
-    write(board, change->second, found->second, plain);
+    writeFromRuns(board, change->second, found->second, plain);
     shownBox = &found->second;
     shownX = movingX;
 }
@@ -203,37 +220,75 @@ BoardRenderer::Change BoardRenderer::changeBetween(const PixelRuns& was, const P
         for (const auto& [first, last] : spans)
             changes.add(y, first, last);
     }
+    return changeOf(changes);
+}
+
+BoardRenderer::Change BoardRenderer::changeOnBoard(const QImage& board, const QImage& part,
+                                                   QPoint partOrigin, const QRect& changing,
+                                                   PixelRuns& box) {
+    ChangedAreas changes;
+    std::vector<std::pair<int, int>> spans;
+    const QRect boxArea = box.area();
+    for (int y = changing.top(); y <= changing.bottom(); ++y) {
+        spans.clear();
+        // The part's row, shifted to start at the board's column 0; it is read for the runs
+        // while it is still in the cache.
+        const QRgb* partRow = pixelAt(part, 0, y - partOrigin.y()) - partOrigin.x();
+        differingColumns(spans, pixelAt(board, 0, y), partRow, changing.left(), changing.right());
+        for (const auto& [first, last] : spans)
+            changes.add(y, first, last);
+        if (y >= boxArea.top() && y <= boxArea.bottom()) box.addRow(partRow);
+    }
+    return changeOf(changes);
+}
+
+BoardRenderer::Change BoardRenderer::changeOf(const ChangedAreas& changes) {
     Change change{changes.rectangles(writtenAtMost), {}};
     change.stretches.resize(change.areas.size());
     // Each stretch is written once, with the first area that holds it.
     for (const QRect& stretch : changes.stretches())
         for (std::size_t i = 0; i < change.areas.size(); ++i)
-            if (change.areas[i].contains(stretch)) {
+            if (holds(change.areas[i], stretch)) {
                 change.stretches[i].push_back(stretch);
                 break;
             }
     return change;
 }
 
-void BoardRenderer::write(PictureSurface& board, const Change& change, const PixelRuns& now,
-                          const PixelRuns& plain) {
+void BoardRenderer::write(
+    PictureSurface& board, const Change& change,
+    const std::function<void(QRgb* row, const QRect& stretch)>& writeStretch) {
     writtenAreas = change.areas;
     written = QRect();
     for (std::size_t i = 0; i < change.areas.size(); ++i) {
         const std::vector<QRect>& stretches = change.stretches[i];
         std::size_t next = 0;
         board.writeRows(change.areas[i], [&](QRgb* row, int y) {
-            for (; next < stretches.size() && stretches[next].top() == y; ++next) {
-                const QRect& stretch = stretches[next];
-                boardRow(after, plain, now, y, stretch.left(), stretch.right());
-                for (std::size_t k = 0; k < after.size(); ++k) {
-                    const int end = k + 1 < after.size() ? after[k + 1].x : stretch.right() + 1;
-                    std::fill(row + after[k].x, row + end, after[k].colour);
-                }
-            }
+            for (; next < stretches.size() && stretches[next].top() == y; ++next)
+                writeStretch(row, stretches[next]);
         });
         written |= change.areas[i];
     }
+}
+
+void BoardRenderer::writeFromRuns(PictureSurface& board, const Change& change, const PixelRuns& now,
+                                  const PixelRuns& plain) {
+    write(board, change, [&](QRgb* row, const QRect& stretch) {
+        boardRow(after, plain, now, stretch.top(), stretch.left(), stretch.right());
+        for (std::size_t k = 0; k < after.size(); ++k) {
+            const int end = k + 1 < after.size() ? after[k + 1].x : stretch.right() + 1;
+            std::fill(row + after[k].x, row + end, after[k].colour);
+        }
+    });
+}
+
+void BoardRenderer::writeFromPart(PictureSurface& board, const Change& change, const QImage& part,
+                                  QPoint partOrigin) {
+    write(board, change, [&](QRgb* row, const QRect& stretch) {
+        std::memcpy(row + stretch.left(),
+                    pixelAt(part, stretch.left() - partOrigin.x(), stretch.top() - partOrigin.y()),
+                    std::size_t(stretch.width()) * sizeof(QRgb));
+    });
 }
 
 PictureSurface& BoardRenderer::partSurface(const PictureSurface& board, QSize size) {

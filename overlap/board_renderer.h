@@ -5,12 +5,15 @@
 #include "pixel_runs.h"
 
 #include <QRect>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <vector>
 
 namespace lessons::overlap {
+
+class ChangedAreas;
 
 /// Draws the board of each position on the board's surface with the pixels that renderBoard
 /// gives, and writes only the pixels that differ from what the board held, in a few
@@ -59,9 +62,21 @@ private:
     /// The device pixels in which the board with box `now` differs from the board with box
     /// `was`, both plain outside their boxes.
     Change changeBetween(const PixelRuns& was, const PixelRuns& now, const PixelRuns& plain);
+    /// The device pixels within changing in which board differs from part, whose pixel
+    /// (0, 0) is the board's pixel partOrigin; the rows of box, within changing, are added
+    /// from the part on the way.
+    static Change changeOnBoard(const QImage& board, const QImage& part, QPoint partOrigin,
+                                const QRect& changing, PixelRuns& box);
+    static Change changeOf(const ChangedAreas& changes);
+    /// Writes the changed pixels, each stretch with writeStretch, which gets its row's pixels.
+    void write(PictureSurface& board, const Change& change,
+               const std::function<void(QRgb* row, const QRect& stretch)>& writeStretch);
     /// Writes the changed pixels of the board with box `now`.
-    void write(PictureSurface& board, const Change& change, const PixelRuns& now,
-               const PixelRuns& plain);
+    void writeFromRuns(PictureSurface& board, const Change& change, const PixelRuns& now,
+                       const PixelRuns& plain);
+    /// Writes the changed pixels from part, whose pixel (0, 0) is the board's pixel partOrigin.
+    void writeFromPart(PictureSurface& board, const Change& change, const QImage& part,
+                       QPoint partOrigin);
     /// A surface for a part of the board of at least this size in board pixels.
     PictureSurface& partSurface(const PictureSurface& board, QSize size);
 

@@ -1,10 +1,8 @@
 #include "pixel_runs.h"
 
-#include <algorithm>
+#include "pixel_rows.h"
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
+#include <algorithm>
 
 namespace lessons::overlap {
 
@@ -29,32 +27,6 @@ void appendCut(std::vector<PixelRun>& out, std::span<const PixelRun> row, int ro
     }
 }
 
-// The first x from `from` on, before end, whose pixel is not colour, or end. Most runs are
-// long, so pixels are looked at many at a time where the processor has SSE2.
-int runEnd(const QRgb* p, int from, int end, QRgb colour) {
-    int x = from;
-#ifdef __SSE2__
-    const __m128i same = _mm_set1_epi32(int(colour));
-    const auto four = [&](int at) {
-        return _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at)), same);
-    };
-    // Sixteen at a time through a long run, then four at a time to its end.
-    while (x + 16 <= end &&
-           _mm_movemask_epi8(_mm_and_si128(_mm_and_si128(four(x), four(x + 4)),
-                                           _mm_and_si128(four(x + 8), four(x + 12)))) == 0xFFFF)
-        x += 16;
-    while (x + 4 <= end) {
-        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + x));
-        const int equal = _mm_movemask_epi8(_mm_cmpeq_epi32(four, same));
-        if (equal != 0xFFFF) return x + __builtin_ctz(unsigned(~equal)) / 4;
-        x += 4;
-    }
-#endif
-    while (x < end && p[x] == colour)
-        ++x;
-    return x;
-}
-
 } // namespace
 
 PixelRuns::PixelRuns(QRect area, QRgb colour) : box(area) {
@@ -65,23 +37,36 @@ PixelRuns::PixelRuns(QRect area, QRgb colour) : box(area) {
         rowStarts[i] = i;
 }
 
+PixelRuns::PixelRuns(QRect area) : box(area) {
+    rowStarts.reserve(std::size_t(std::max(0, box.height())) + 1);
+    rowStarts.push_back(0);
+}
+
 PixelRuns::PixelRuns(const QImage& image, QRect imageArea, QPoint imageOrigin)
-    : box(imageArea.translated(imageOrigin)) {
+    : PixelRuns(imageArea.translated(imageOrigin)) {
     if (imageArea.isEmpty() || !image.rect().contains(imageArea)) {
-        box = QRect();
+        *this = {};
         return;
     }
-    rowStarts.reserve(std::size_t(imageArea.height()) + 1);
-    for (int y = imageArea.top(); y <= imageArea.bottom(); ++y) {
-        rowStarts.push_back(runs.size());
-        const auto* p = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        const int end = imageArea.right() + 1;
-        for (int x = imageArea.left(); x < end;) {
-            const QRgb colour = p[x];
-            runs.push_back({x + imageOrigin.x(), colour});
-            x = runEnd(p, x + 1, end, colour);
+    for (int y = imageArea.top(); y <= imageArea.bottom(); ++y)
+        addRow(reinterpret_cast<const QRgb*>(image.constScanLine(y)) - imageOrigin.x());
+}
+
+void PixelRuns::addRow(const QRgb* boardRow) {
+    const int left = box.left();
+    runs.push_back({left, boardRow[left]});
+    int x = left + 1;
+    // A run ends where a pixel differs from the one before it, so the pixels are compared
+    // with their left neighbours sixteen at a time and each bit found starts a run.
+    for (; x + pixelsAtOnce <= box.right() + 1; x += pixelsAtOnce) {
+        unsigned starts = ~sameColours(boardRow + x, boardRow + x - 1) & 0xFFFFu;
+        for (; starts != 0; starts &= starts - 1) {
+            const int at = x + __builtin_ctz(starts);
+            runs.push_back({at, boardRow[at]});
         }
     }
+    for (; x <= box.right(); ++x)
+        if (boardRow[x] != boardRow[x - 1]) runs.push_back({x, boardRow[x]});
     rowStarts.push_back(runs.size());
 }
 

@@ -24,6 +24,11 @@ public:
     /// The pixels of image within imageArea, where the image's pixel (0, 0) is the board's
     /// device pixel imageOrigin; area() is imageArea on the board.
     PixelRuns(const QImage& image, QRect imageArea, QPoint imageOrigin = {});
+    /// The pixels of area, whose rows are then added top to bottom with addRow.
+    explicit PixelRuns(QRect area);
+    /// Adds the next row of area() from the pixels of the board's row, which start at its
+    /// column 0.
+    void addRow(const QRgb* boardRow);
 
     QRect area() const { return box; }
     /// The runs of the board's device row y, which must lie within area().
