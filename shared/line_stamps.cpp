@@ -60,16 +60,7 @@ LineStamps::Stamp LineStamps::learn(const QImage& image, QLineF segment, const Q
     const int right = int(std::ceil(onDevice.right())), bottom = int(std::ceil(onDevice.bottom()));
     const double dx = exactDeviceShift(left, r), dy = exactDeviceShift(top, r);
     const int w = right - left + 1, h = bottom - top + 1;
-    if (pixels.width() < w || pixels.height() < h ||
-        pixels.devicePixelRatio() != image.devicePixelRatio()) {
-        pixels =
-            QImage(std::max(w, pixels.width()), std::max(h, pixels.height()), QImage::Format_RGB32);
-        pixels.setDevicePixelRatio(image.devicePixelRatio());
-    }
-    for (int sy = 0; sy < h; ++sy) {
-        auto* row = reinterpret_cast<QRgb*>(pixels.scanLine(sy));
-        std::fill(row, row + w, unpainted);
-    }
+    prepareScratch(pixels, w, h, image, unpainted);
     QPainter painter(&pixels);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.translate(dx, dy);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <algorithm>
 
 namespace lessons {
 
@@ -18,6 +19,22 @@ inline double exactDeviceShift(int& k, double ratio) {
     for (;; --k) {
         const double shift = -k / ratio;
         if (shift * ratio == -double(k)) return shift;
+    }
+}
+
+/// Readies pixels, an image kept for drawing into and reading back, to hold at least w x h
+/// device pixels at the device pixel ratio of like, its top-left w x h filled with colour.
+/// It grows, never shrinks, so one image serves every drawing.
+inline void prepareScratch(QImage& pixels, int w, int h, const QImage& like, QRgb colour) {
+    if (pixels.width() < w || pixels.height() < h ||
+        pixels.devicePixelRatio() != like.devicePixelRatio()) {
+        pixels =
+            QImage(std::max(w, pixels.width()), std::max(h, pixels.height()), QImage::Format_RGB32);
+        pixels.setDevicePixelRatio(like.devicePixelRatio());
+    }
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(pixels.scanLine(y));
+        std::fill(row, row + w, colour);
     }
 }
 

@@ -103,16 +103,7 @@ TextStamps::Stamp TextStamps::learn(const QImage& image, QPointF baseline, const
     const int w = right - left + 1, h = bottom - top + 1;
     // One image serves every text: the painter's glyphs land where they land whatever the
     // image's size, which only cuts them off.
-    if (pixels.width() < w || pixels.height() < h ||
-        pixels.devicePixelRatio() != image.devicePixelRatio()) {
-        pixels =
-            QImage(std::max(w, pixels.width()), std::max(h, pixels.height()), QImage::Format_RGB32);
-        pixels.setDevicePixelRatio(image.devicePixelRatio());
-    }
-    for (int sy = 0; sy < h; ++sy) {
-        auto* row = reinterpret_cast<QRgb*>(pixels.scanLine(sy));
-        std::fill(row, row + w, unpainted);
-    }
+    prepareScratch(pixels, w, h, image, unpainted);
     QPainter painter(&pixels);
     painter.translate(dx, dy);
     painter.setFont(font);
