@@ -2,6 +2,7 @@
 // is now, and nowhere else; what the screen keeps from before shows no trace of the old place.
 #include "form_window.h"
 #include "lesson_font.h"
+#include "paint_recorder.h"
 #include "picture_box.h"
 #include "pixels.h"
 
@@ -17,21 +18,6 @@ namespace {
 
 constexpr Color teal = 0x808000;
 constexpr Color green = 0x008000;
-
-struct RegionRecorder : QObject {
-    QRegion painted;
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
-        return false;
-    }
-};
-
-long long area(const QRegion& region) {
-    long long sum = 0;
-    for (const QRect& r : region)
-        sum += 1LL * r.width() * r.height();
-    return sum;
-}
 
 // The controls of a small scene and a change of one of them; before and after are the
 // places the changed control covers, in host pixels.
@@ -98,7 +84,7 @@ TEST_P(OverlayRepaint, PaintsOnlyTheOldAndNewPlacesAndLeavesNoTrace) {
         QImage screen = renderAt(box, ratio);
         const QImage before = screen;
         const QRect labelBefore = placeOf(*scene.label);
-        RegionRecorder recorder;
+        PaintRecorder recorder;
         box.installEventFilter(&recorder);
 
         change.apply(scene);
@@ -142,7 +128,7 @@ TEST(OverlayRepaint, ASettingThatChangesNothingPaintsNothing) {
     window.show();
     QCoreApplication::processEvents();
     for (const Change& change : sameAgain) {
-        RegionRecorder recorder;
+        PaintRecorder recorder;
         box.installEventFilter(&recorder);
         change.apply(scene);
         QCoreApplication::processEvents();
@@ -150,7 +136,7 @@ TEST(OverlayRepaint, ASettingThatChangesNothingPaintsNothing) {
         EXPECT_TRUE(recorder.painted.isEmpty()) << change.name;
     }
     // A real change still paints.
-    RegionRecorder recorder;
+    PaintRecorder recorder;
     box.installEventFilter(&recorder);
     scene.label->move(scene.label->left() + 1, scene.label->top());
     QCoreApplication::processEvents();

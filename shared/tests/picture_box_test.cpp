@@ -4,13 +4,14 @@
 #include "fake_event_clock.h"
 #include "form_window.h"
 #include "paced_wait.h"
+#include "paint_recorder.h"
 #include "picture_box.h"
 #include "pixels.h"
 #include "text_inputs.h"
 
 #include <QMouseEvent>
-#include <QPaintEngine>
 #include <QBackingStore>
+#include <QPaintEngine>
 #include <QTest>
 #include <QtTest/qtestspontaneevent.h>
 #include <algorithm>
@@ -24,14 +25,6 @@ namespace {
 
 constexpr Color green = 0x008000;
 constexpr Color teal = 0x808000;
-
-struct PaintCounter : QObject {
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override {
-        paints += event->type() == QEvent::Paint;
-        return false;
-    }
-};
 
 // What the screen shows of a window: the image its last paints left in its backing store,
 // read at logical pixels. (The offscreen platform's window grab covers only as many device
@@ -54,7 +47,7 @@ TEST(PictureBox, ShowsEveryStepOfAnAnimationOnceWithItsFinalPicture) {
     marker.setBackColor(white);
     window.show();
     QCoreApplication::processEvents();
-    PaintCounter counter;
+    PaintRecorder counter;
     box.installEventFilter(&counter);
 
     FakeEventClock clock;

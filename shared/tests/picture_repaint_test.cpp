@@ -1,6 +1,7 @@
 // A drawing on a box's surface has the box paint again only around what it touched, in one
 // paint; what the screen keeps from before, with that paint on it, is the whole picture.
 #include "form_window.h"
+#include "paint_recorder.h"
 #include "picture_box.h"
 #include "pixels.h"
 #include "surface_drawings.h"
@@ -13,24 +14,6 @@
 using namespace lessons;
 
 namespace {
-
-struct PaintRecorder : QObject {
-    QRegion painted;
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::Paint) return false;
-        painted += static_cast<QPaintEvent*>(event)->region();
-        ++paints;
-        return false;
-    }
-};
-
-long long area(const QRegion& region) {
-    long long sum = 0;
-    for (const QRect& r : region)
-        sum += 1LL * r.width() * r.height();
-    return sum;
-}
 
 class PictureRepaint : public testing::TestWithParam<double> {};
 
