@@ -49,7 +49,11 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{1e39, Precision::Single, u" Infinity"},
         TextCase{-1e300, Precision::Single, u"-Infinity"},
         TextCase{std::numeric_limits<double>::max(), Precision::Single, u" Infinity"},
-        TextCase{1e-50, Precision::Single, u" 0"}));
+        TextCase{1e-50, Precision::Single, u" 0"},
+        // A negative double too small for single precision is held there as zero.
+        TextCase{-1e-50, Precision::Single, u" 0"},
+        TextCase{-0x1p-150, Precision::Single, u" 0"},
+        TextCase{-0x1.000002p-150, Precision::Single, u"-1.401298E-45"}));
 
 struct ReadCase {
     const char16_t* text;
