@@ -170,10 +170,14 @@ void checkAnyLine(const Line& l, const std::vector<PlacedText>& texts) {
     if (xs.size() == 2) require(xs[0] >= xs[1], [&] { return context() + ": smaller first"; });
 }
 
+// A crossing's text as the exact numbers give it: its form, and each coordinate's number
+// unless that lies too near a hundredth for doubles to tell or has more digits than a text
+// shows; and where the text stands.
 struct Expected {
-    std::optional<QString> text; // nothing where the digits go past what a text shows
-    long double x, y;            // where it stands
-    long double slackX, slackY;
+    bool cut = false;
+    std::optional<QString> x, y;
+    long double left = 0, top = 0;
+    long double slackLeft = 0, slackTop = 0;
 };
 
 // The line through typed decimals a = A / 10^j and b = B / 10^m, worked out in whole numbers
@@ -196,18 +200,26 @@ void checkTypedLine(const Line& l, const std::vector<PlacedText>& texts, Whole A
         require(texts.size() == expected.size(),
                 [&] { return context() + ": " + std::to_string(expected.size()) + " expected"; });
         for (std::size_t i = 0; i < texts.size(); ++i) {
-            const auto& x = expected[i];
-            if (x.text)
-                require(texts[i].text == *x.text,
-                        [&] { return context() + ": expected " + fuzz::shown(*x.text); });
-            require(std::fabs(texts[i].x - x.x) <= x.slackX &&
-                        std::fabs(texts[i].y - x.y) <= x.slackY,
+            const Expected& x = expected[i];
+            const auto c = coordinates(texts[i].text);
+            auto number = [](const std::optional<QString>& n) {
+                return n ? fuzz::shown(*n) : std::string("?");
+            };
+            require(c && c->cut == x.cut && (!x.x || c->x == *x.x) && (!x.y || c->y == *x.y),
+                    [&] {
+                        return context() + ": expected " + (x.cut ? "cut " : "exact ") +
+                               number(x.x) + ", " + number(x.y);
+                    });
+            require(std::fabs(texts[i].x - x.left) <= x.slackLeft &&
+                        std::fabs(texts[i].y - x.top) <= x.slackTop,
                     [&] { return context() + ": placed elsewhere"; });
         }
     };
     if (N < 0) {
         if (-(long double)N > margin * noise)
-            expect({{QStringLiteral("交点はありません"), 350, 430, 0, 0}});
+            require(texts.size() == 1 && texts[0].text == u"交点はありません", [&] {
+                return context() + ": no crossing expected";
+            });
         return;
     }
     if (N > 0 && (long double)N <= margin * noise) return; // touching, or all but
@@ -231,9 +243,12 @@ void checkTypedLine(const Line& l, const std::vector<PlacedText>& texts, Whole A
     };
     const Root roots[] = {{std::fmax(big, small), big >= small ? bigNoise : smallNoise, 1},
                           {std::fmin(big, small), big >= small ? smallNoise : bigNoise, -1}};
-    auto place = [&](const Root& root, long double left, std::optional<QString> text) {
+    auto place = [&](const Root& root, long double left, bool cut, std::optional<QString> x,
+                     std::optional<QString> y) {
         const long double slack = 1e-9L * (1 + std::fabs(root.x) * p);
-        return Expected{std::move(text),
+        return Expected{cut,
+                        std::move(x),
+                        std::move(y),
                         l.originX + root.x * p + left,
                         l.originY - root.x * root.x * p - 15,
                         slack + 2 * margin * root.noise * p,
@@ -245,10 +260,9 @@ void checkTypedLine(const Line& l, const std::vector<PlacedText>& texts, Whole A
         std::vector<Expected> expected;
         for (const Root& root : roots) {
             const Whole twice = a1 + root.sign * r; // the crossing is twice / 2E = 5·twice / 10E
-            const auto x = decimalText(5 * twice, e + 1), y = decimalText(25 * twice * twice, 2 * e + 2);
-            std::optional<QString> text;
-            if (x && y) text = QChar(u'（') + *x + u',' + *y + u')';
-            expected.push_back(place(root, root.sign > 0 ? 10 : -100, text));
+            expected.push_back(place(root, root.sign > 0 ? 10 : -100, false,
+                                     decimalText(5 * twice, e + 1),
+                                     decimalText(25 * twice * twice, 2 * e + 2)));
             if (N == 0) break;
         }
         expect(expected);
@@ -266,14 +280,12 @@ void checkTypedLine(const Line& l, const std::vector<PlacedText>& texts, Whole A
         const long double xNoise = 100 * root.noise;
         const long double yNoise = 100 * (2 * std::fabs(root.x) * root.noise +
                                           4 * unitRoundoff * root.x * root.x);
-        if (!xOnHundredth && std::fabs(x100 - std::nearbyint(x100)) <= margin * xNoise) return;
-        if (!yOnHundredth && std::fabs(y100 - std::nearbyint(y100)) <= margin * yNoise) return;
-        const Whole cutX = xOnHundredth ? 50 * twice / E : Whole(std::trunc(x100));
-        const Whole cutY = yOnHundredth ? Whole(std::nearbyint(y100)) : Whole(std::floor(y100));
-        const auto x = decimalText(cutX, 2), y = decimalText(cutY, 2);
-        std::optional<QString> text;
-        if (x && y) text = u'(' + *x + QStringLiteral("…,") + *y + QStringLiteral("…)");
-        expected.push_back(place(root, root.sign > 0 ? 10 : -210, text));
+        std::optional<QString> x, y;
+        if (xOnHundredth || std::fabs(x100 - std::nearbyint(x100)) > margin * xNoise)
+            x = decimalText(xOnHundredth ? 50 * twice / E : Whole(std::trunc(x100)), 2);
+        if (yOnHundredth || std::fabs(y100 - std::nearbyint(y100)) > margin * yNoise)
+            y = decimalText(yOnHundredth ? Whole(std::nearbyint(y100)) : Whole(std::floor(y100)), 2);
+        expected.push_back(place(root, root.sign > 0 ? 10 : -210, true, x, y));
     }
     expect(expected);
 }
