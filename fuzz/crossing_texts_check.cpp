@@ -84,8 +84,13 @@ std::optional<QString> decimalText(Whole value, int scale) {
 std::string shown(const std::vector<PlacedText>& texts) {
     std::string out;
     for (const auto& t : texts)
-        out.append(" ").append(fuzz::shown(t.text)).append(" at (").append(std::to_string(t.x))
-            .append(", ").append(std::to_string(t.y)).append(")");
+        out.append(" ")
+            .append(fuzz::shown(t.text))
+            .append(" at (")
+            .append(std::to_string(t.x))
+            .append(", ")
+            .append(std::to_string(t.y))
+            .append(")");
     return out;
 }
 
@@ -205,11 +210,10 @@ void checkTypedLine(const Line& l, const std::vector<PlacedText>& texts, Whole A
             auto number = [](const std::optional<QString>& n) {
                 return n ? fuzz::shown(*n) : std::string("?");
             };
-            require(c && c->cut == x.cut && (!x.x || c->x == *x.x) && (!x.y || c->y == *x.y),
-                    [&] {
-                        return context() + ": expected " + (x.cut ? "cut " : "exact ") +
-                               number(x.x) + ", " + number(x.y);
-                    });
+            require(c && c->cut == x.cut && (!x.x || c->x == *x.x) && (!x.y || c->y == *x.y), [&] {
+                return context() + ": expected " + (x.cut ? "cut " : "exact ") + number(x.x) +
+                       ", " + number(x.y);
+            });
             require(std::fabs(texts[i].x - x.left) <= x.slackLeft &&
                         std::fabs(texts[i].y - x.top) <= x.slackTop,
                     [&] { return context() + ": placed elsewhere"; });
@@ -217,9 +221,8 @@ void checkTypedLine(const Line& l, const std::vector<PlacedText>& texts, Whole A
     };
     if (N < 0) {
         if (-(long double)N > margin * noise)
-            require(texts.size() == 1 && texts[0].text == u"交点はありません", [&] {
-                return context() + ": no crossing expected";
-            });
+            require(texts.size() == 1 && texts[0].text == u"交点はありません",
+                    [&] { return context() + ": no crossing expected"; });
         return;
     }
     if (N > 0 && (long double)N <= margin * noise) return; // touching, or all but
@@ -275,16 +278,17 @@ void checkTypedLine(const Line& l, const std::vector<PlacedText>& texts, Whole A
         const Whole twice = a1 + root.sign * r;
         const long double x100 = 100 * root.x, y100 = x100 * root.x;
         const bool xOnHundredth = squareN && (50 * twice) % E == 0;
-        const bool yOnHundredth =
-            (squareN && (25 * twice * twice) % (E * E) == 0) || (a1 == 0 && (25 * N) % (E * E) == 0);
+        const bool yOnHundredth = (squareN && (25 * twice * twice) % (E * E) == 0) ||
+                                  (a1 == 0 && (25 * N) % (E * E) == 0);
         const long double xNoise = 100 * root.noise;
-        const long double yNoise = 100 * (2 * std::fabs(root.x) * root.noise +
-                                          4 * unitRoundoff * root.x * root.x);
+        const long double yNoise =
+            100 * (2 * std::fabs(root.x) * root.noise + 4 * unitRoundoff * root.x * root.x);
         std::optional<QString> x, y;
         if (xOnHundredth || std::fabs(x100 - std::nearbyint(x100)) > margin * xNoise)
             x = decimalText(xOnHundredth ? 50 * twice / E : Whole(std::trunc(x100)), 2);
         if (yOnHundredth || std::fabs(y100 - std::nearbyint(y100)) > margin * yNoise)
-            y = decimalText(yOnHundredth ? Whole(std::nearbyint(y100)) : Whole(std::floor(y100)), 2);
+            y = decimalText(yOnHundredth ? Whole(std::nearbyint(y100)) : Whole(std::floor(y100)),
+                            2);
         expected.push_back(place(root, root.sign > 0 ? 10 : -210, true, x, y));
     }
     expect(expected);

@@ -57,7 +57,8 @@ double referenceReading(const QString& text) {
     if (i < ascii.size() && ascii[i] == 'e') {
         std::size_t j = i + 1;
         std::string exponent = "e";
-        if (j < ascii.size() && (ascii[j] == '+' || ascii[j] == '-')) exponent.push_back(ascii[j++]);
+        if (j < ascii.size() && (ascii[j] == '+' || ascii[j] == '-'))
+            exponent.push_back(ascii[j++]);
         const std::size_t first = j;
         while (j < ascii.size() && ascii[j] >= '0' && ascii[j] <= '9')
             exponent.push_back(ascii[j++]);

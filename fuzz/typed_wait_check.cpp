@@ -50,13 +50,14 @@ void checkTypedWait(const std::uint8_t* data, std::size_t size) {
     const int factors[] = {1, 20, 40};
     const int factor = factors[in.byte() % 3];
     const std::int64_t step = 1 + in.byte() % 250;
-    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(in.rest()),
-                                           qsizetype(in.restSize()));
+    const int overAfter = 1 + in.byte() % 8; // pumps until the run that waits is replaced
+    const QString text =
+        QString::fromUtf8(reinterpret_cast<const char*>(in.rest()), qsizetype(in.restSize()));
     const std::int32_t ms = typedWait(text, factor);
     const std::int64_t expected = roundedWait(leadingNumber(text) * factor);
     auto context = [&] {
-        return "typedWait(" + shown(text) + ", " + std::to_string(factor) + ") = " +
-               std::to_string(ms);
+        return "typedWait(" + shown(text) + ", " + std::to_string(factor) +
+               ") = " + std::to_string(ms);
     };
     require(ms == expected, [&] { return context() + ", expected " + std::to_string(expected); });
 
@@ -73,6 +74,14 @@ void checkTypedWait(const std::uint8_t* data, std::size_t size) {
                        std::to_string(step) + " ms, " + std::to_string(passes) +
                        " expected; depth " + std::to_string(clock.deepest);
             });
+
+    // A wait whose run is replaced ends after the pump at whose end that is seen.
+    SteppingClock replacedClock(step);
+    waitPaced(ms, replacedClock, [&] { return replacedClock.pumps >= overAfter; });
+    require(replacedClock.pumps == std::min(passes, overAfter), [&] {
+        return context() + ": " + std::to_string(replacedClock.pumps) +
+               " pumps of a wait replaced after " + std::to_string(overAfter);
+    });
 }
 
 } // namespace lessons::fuzz

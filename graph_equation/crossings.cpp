@@ -67,7 +67,8 @@ std::vector<PlacedText> crossingTexts(double slope, double intercept, double ori
     Crossing c1{a / 2, rounding * std::fabs(a) / 2}, c2 = c1;
     if (s > 0) {
         const double outer = (a + std::copysign(s, a)) / 2;
-        const double outerError = (rounding * std::fabs(a) + sError) / 2 + rounding * std::fabs(outer);
+        const double outerError =
+            (rounding * std::fabs(a) + sError) / 2 + rounding * std::fabs(outer);
         const double inner = -b / outer;
         const Crossing o{outer, outerError};
         const Crossing i{inner, std::fabs(inner) * (2 * rounding + outerError / std::fabs(outer))};

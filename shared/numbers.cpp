@@ -163,8 +163,10 @@ double leadingNumber(const QString& text) {
             ++j;
         }
         if (j < n && isDigit(asciiOf(text[j]))) {
+            // Held from 10^12 on: no text has as many digits before its first significant one,
+            // so such an exponent tells an overflow or an underflow all the same.
             for (; j < n && isDigit(asciiOf(text[j])); ++j) {
-                if (exponent < 100000) exponent = exponent * 10 + (asciiOf(text[j]) - '0');
+                if (exponent < 1000000000000) exponent = exponent * 10 + (asciiOf(text[j]) - '0');
             }
             if (expNegative) exponent = -exponent;
             number.push_back('e');

@@ -45,12 +45,13 @@ TEST_P(FuzzCorpus, KeepsEveryProperty) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Targets, FuzzCorpus,
-    testing::Values(Target{"number_reading", checkNumberReading},
-                    Target{"number_formatting", checkNumberFormatting},
-                    Target{"crossing_texts", checkCrossingTexts},
-                    Target{"typed_wait", checkTypedWait}),
-    [](const testing::TestParamInfo<Target>& info) { return std::string(info.param.corpus); });
+INSTANTIATE_TEST_SUITE_P(Targets, FuzzCorpus,
+                         testing::Values(Target{"number_reading", checkNumberReading},
+                                         Target{"number_formatting", checkNumberFormatting},
+                                         Target{"crossing_texts", checkCrossingTexts},
+                                         Target{"typed_wait", checkTypedWait}),
+                         [](const testing::TestParamInfo<Target>& info) {
+                             return std::string(info.param.corpus);
+                         });
 
 } // namespace

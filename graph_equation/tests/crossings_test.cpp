@@ -177,7 +177,8 @@ TEST(CrossingTexts, AnOverflowingDiscriminantPrintsNothingOrNoCrossing) {
     EXPECT_EQ(none[0].text, QStringLiteral("交点はありません"));
     // A square within range whose height in pixels is not: no place on the plane.
     EXPECT_TRUE(crossingTexts(0x1.fffffffffff01p+511, 0, 300, 300, 250).empty());
-    EXPECT_TRUE(crossingTexts(-0x1.fdfdfdfdfdfdfp+510, -0x1.fdfdfdfdfdfdfp+510, 300, 300, 224).empty());
+    EXPECT_TRUE(
+        crossingTexts(-0x1.fdfdfdfdfdfdfp+510, -0x1.fdfdfdfdfdfdfp+510, 300, 300, 224).empty());
     // Large but finite: the texts are written, far off the plane.
     const auto far = crossingTexts(1e100, 0, 300, 300, 22);
     ASSERT_EQ(far.size(), 2u);
