@@ -26,16 +26,20 @@ template <typename Cut> double cutToHundredths(double value, double error, Cut c
     return cut(wholeIfWithin(100 * value, 100 * error)) / 100;
 }
 
+// A crossing, and a bound on how far it may lie from the crossing of the typed line.
+struct Crossing {
+    double x = 0;
+    double error = 0;
+};
+
 QString exactText(double x) {
     return QChar(u'（') + numberText(x) + u',' + numberText(x * x) + u')';
 }
 
-// relativeError bounds how far x may lie from the crossing of the typed line, relative to x.
-QString cutText(double x, double relativeError) {
-    const double y = x * x;
-    const double cutX =
-        cutToHundredths(x, relativeError * std::fabs(x), [](double h) { return std::trunc(h); });
-    const double cutY = cutToHundredths(y, (2 * relativeError + rounding) * y,
+QString cutText(const Crossing& c) {
+    const double x = c.x, y = x * x;
+    const double cutX = cutToHundredths(x, c.error, [](double h) { return std::trunc(h); });
+    const double cutY = cutToHundredths(y, 2 * std::fabs(x) * c.error + rounding * y,
                                         [](double h) { return std::floor(h); });
     return u'(' + numberText(cutX) + QStringLiteral("…,") + numberText(cutY) + QStringLiteral("…)");
 }
@@ -55,22 +59,30 @@ std::vector<PlacedText> crossingTexts(double slope, double intercept, double ori
 
     const double relativeError = discriminant > 0 ? discriminantError / discriminant + rounding : 0;
     double s = std::sqrt(discriminant);
-    s = wholeIfWithin(s, relativeError * s);
+    const double sError = relativeError * s;
+    s = wholeIfWithin(s, sError);
     // The root of the larger magnitude first, the other from their product -b: no digits are
-    // lost where a and s nearly cancel.
-    double x1 = a / 2, x2 = a / 2;
+    // lost where a and s nearly cancel. The error of s counts in full only in the root it
+    // is added to, not in proportion to a root far larger than s.
+    Crossing c1{a / 2, rounding * std::fabs(a) / 2}, c2 = c1;
     if (s > 0) {
         const double outer = (a + std::copysign(s, a)) / 2;
+        const double outerError =
+            (rounding * std::fabs(a) + sError) / 2 + rounding * std::fabs(outer);
         const double inner = -b / outer;
-        x1 = std::fmax(outer, inner);
-        x2 = std::fmin(outer, inner);
+        const Crossing o{outer, outerError};
+        const Crossing i{inner, std::fabs(inner) * (2 * rounding + outerError / std::fabs(outer))};
+        c1 = outer >= inner ? o : i;
+        c2 = outer >= inner ? i : o;
     }
-    if (!std::isfinite(x1 * x1) || !std::isfinite(x2 * x2)) return {};
+    const double x1 = c1.x, x2 = c2.x;
+    // Beyond double range a square, or its height in pixels, has no place on the plane.
+    if (!std::isfinite(x1 * x1 * p) || !std::isfinite(x2 * x2 * p)) return {};
 
     auto above = [&](double x) { return originY - x * x * p - 15; };
     if (std::floor(s) != s) {
-        return {{cutText(x1, relativeError), originX + x1 * p + 10, above(x1)},
-                {cutText(x2, relativeError), originX + x2 * p - 210, above(x2)}};
+        return {{cutText(c1), originX + x1 * p + 10, above(x1)},
+                {cutText(c2), originX + x2 * p - 210, above(x2)}};
     }
     std::vector<PlacedText> texts{{exactText(x1), originX + x1 * p + 10, above(x1)}};
     if (s > 0) texts.push_back({exactText(x2), originX + x2 * p - 100, above(x2)});

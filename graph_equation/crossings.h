@@ -13,7 +13,7 @@ namespace lessons::graph_equation {
 /// two decimals (x towards zero, y downwards) and marked "…". slope and intercept are taken as
 /// the decimals they were typed as: a result that those decimals put on a whole number or a
 /// hundredth, and that rounding left a hair away from it, counts as lying on it. A
-/// discriminant or a square beyond double range gives no text.
+/// discriminant, a square or a square's height in pixels beyond double range gives no text.
 std::vector<PlacedText> crossingTexts(double slope, double intercept, double originX,
                                       double originY, int pixelsPerUnit);
 

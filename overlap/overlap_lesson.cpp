@@ -40,7 +40,7 @@ double OverlapLesson::shownX() const {
 }
 
 std::int32_t OverlapLesson::speedWait(int factor) const {
-    return roundToInt32(leadingNumber(state.speedText) * factor);
+    return typedWait(state.speedText, factor);
 }
 
 void OverlapLesson::reset(const OverlapSurfaces& s) {

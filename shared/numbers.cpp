@@ -102,17 +102,15 @@ bool isDigit(char c) {
 
 QString numberText(double value, Precision precision) {
     if (std::isnan(value)) return QStringLiteral(" NaN");
+    // The value held in the chosen precision decides the text, its sign too: a negative double
+    // too small for single precision is held there as zero.
+    const double held = precision == Precision::Single ? double(toSingle(value)) : value;
     const QString sign =
-        std::signbit(value) && value != 0 ? QStringLiteral("-") : QStringLiteral(" ");
-    if (std::isinf(value)) return sign + QStringLiteral("Infinity");
-    if (value == 0) return QStringLiteral(" 0");
+        std::signbit(held) && held != 0 ? QStringLiteral("-") : QStringLiteral(" ");
+    if (std::isinf(held)) return sign + QStringLiteral("Infinity");
+    if (held == 0) return QStringLiteral(" 0");
     const int digits = precision == Precision::Single ? 7 : 15;
-    double magnitude = std::fabs(value);
-    if (precision == Precision::Single) {
-        magnitude = toSingle(magnitude);
-        if (std::isinf(magnitude)) return sign + QStringLiteral("Infinity");
-    }
-    const Decimal d = decimalOf(magnitude, digits);
+    const Decimal d = decimalOf(std::fabs(held), digits);
     const bool plain = d.exponent < digits && d.exponent >= -5;
     return sign + (plain ? plainForm(d) : exponentForm(d));
 }
@@ -165,8 +163,10 @@ double leadingNumber(const QString& text) {
             ++j;
         }
         if (j < n && isDigit(asciiOf(text[j]))) {
+            // Held from 10^12 on: no text has as many digits before its first significant one,
+            // so such an exponent tells an overflow or an underflow all the same.
             for (; j < n && isDigit(asciiOf(text[j])); ++j) {
-                if (exponent < 100000) exponent = exponent * 10 + (asciiOf(text[j]) - '0');
+                if (exponent < 1000000000000) exponent = exponent * 10 + (asciiOf(text[j]) - '0');
             }
             if (expNegative) exponent = -exponent;
             number.push_back('e');

@@ -1,10 +1,15 @@
 #include "paced_wait.h"
 
+#include "numbers.h"
 #include "wait_depth.h"
 
 #include <algorithm>
 
 namespace lessons {
+
+std::int32_t typedWait(const QString& text, int factor) {
+    return roundToInt32(leadingNumber(text) * factor);
+}
 
 void waitPaced(std::int32_t ms, EventClock& clock, const std::function<bool()>& over) {
     const WaitDepth depth;

@@ -2,6 +2,7 @@
 
 #include "event_clock.h"
 
+#include <QString>
 #include <cstdint>
 #include <functional>
 
@@ -10,6 +11,11 @@ namespace lessons {
 /// The longest a paced wait lasts, in milliseconds: a longer one asked for is taken as this,
 /// so that no typed speed can hold a lesson's buttons for days.
 inline constexpr std::int32_t longestPacedWait = 10000;
+
+/// The wait a typed speed or pause asks for: the number text begins with (leadingNumber) times
+/// factor, in whole milliseconds, a half going to the even neighbour, held within the signed
+/// 32-bit range.
+std::int32_t typedWait(const QString& text, int factor = 1);
 
 /// Lets ms milliseconds pass, at most longestPacedWait, while the window keeps handling its
 /// events: each pass reads the counter once and then pumps once, and the wait ends after the

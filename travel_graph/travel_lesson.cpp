@@ -154,7 +154,7 @@ void TravelLesson::stepMinute(TravelRun& run, int t, PictureSurface& gamen) {
 // for 次.
 
 std::int32_t TravelLesson::pauseMilliseconds() const {
-    return roundToInt32(leadingNumber(pauseText));
+    return typedWait(pauseText);
 }
 
 void TravelLesson::requestRun(const TravelRun& run, PictureSurface& gamen) {

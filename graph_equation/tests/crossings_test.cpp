@@ -148,6 +148,16 @@ TEST(CrossingTexts, GiveTheDigitsOfTheTypedDecimalsAcrossAGridOfLines) {
     EXPECT_EQ(checked, 61 * 651);
 }
 
+// The crossings (32767 ± √5) / 2 = 16384.618… and 16382.381…: a steep line's crossing is cut by
+// its own digits. The rounding of a root of the discriminant near 2.236 was once counted in
+// proportion to the crossing, 16384, and took 16384.618 to 16384.62.
+TEST(CrossingTexts, OfASteepLineAreCutByTheirOwnDigits) {
+    const auto texts = crossingTexts(32767, -268419071, 300, 300, 22);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_TRUE(texts[0].text.startsWith(u"( 16384.61…,"_s)) << texts[0].text.toStdString();
+    EXPECT_TRUE(texts[1].text.startsWith(u"( 16382.38…,"_s)) << texts[1].text.toStdString();
+}
+
 TEST(CrossingTexts, FollowTheOriginAndTheSize) {
     const auto texts = crossingTexts(1, 2, 100, 500, 40);
     ASSERT_EQ(texts.size(), 2u);
@@ -165,6 +175,10 @@ TEST(CrossingTexts, AnOverflowingDiscriminantPrintsNothingOrNoCrossing) {
     const auto none = crossingTexts(0, -infinity, 300, 300, 22);
     ASSERT_EQ(none.size(), 1u);
     EXPECT_EQ(none[0].text, QStringLiteral("交点はありません"));
+    // A square within range whose height in pixels is not: no place on the plane.
+    EXPECT_TRUE(crossingTexts(0x1.fffffffffff01p+511, 0, 300, 300, 250).empty());
+    EXPECT_TRUE(
+        crossingTexts(-0x1.fdfdfdfdfdfdfp+510, -0x1.fdfdfdfdfdfdfp+510, 300, 300, 224).empty());
     // Large but finite: the texts are written, far off the plane.
     const auto far = crossingTexts(1e100, 0, 300, 300, 22);
     ASSERT_EQ(far.size(), 2u);

@@ -49,7 +49,10 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{1e39, Precision::Single, u" Infinity"},
         TextCase{-1e300, Precision::Single, u"-Infinity"},
         TextCase{std::numeric_limits<double>::max(), Precision::Single, u" Infinity"},
-        TextCase{1e-50, Precision::Single, u" 0"}));
+        TextCase{1e-50, Precision::Single, u" 0"},
+        // A negative double too small for single precision is held there as zero.
+        TextCase{-1e-50, Precision::Single, u" 0"}, TextCase{-0x1p-150, Precision::Single, u" 0"},
+        TextCase{-0x1.000002p-150, Precision::Single, u"-1.401298E-45"}));
 
 struct ReadCase {
     const char16_t* text;
@@ -97,6 +100,10 @@ TEST(LeadingNumber, ReadsHugeAndOddTextsWithoutFailing) {
     EXPECT_EQ(leadingNumber(QStringLiteral(".") + QString(10, u'0') + "1e320"),
               std::numeric_limits<double>::max());
     EXPECT_EQ(leadingNumber(QStringLiteral("12e-400")), 0);
+    // An exponent of seven digits and more counts in full against as many zeros.
+    EXPECT_DOUBLE_EQ(leadingNumber(QStringLiteral("0.") + QString(1000000, u'0') + "1e1000004"),
+                     1e3);
+    EXPECT_EQ(leadingNumber(QStringLiteral("1e-") + QString(30, u'9')), 0);
     EXPECT_EQ(leadingNumber(QString(100000, u' ')), 0);
     EXPECT_EQ(leadingNumber(QStringLiteral("1e") + QString(1000, u'9')),
               std::numeric_limits<double>::max());
