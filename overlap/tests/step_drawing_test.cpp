@@ -245,8 +245,8 @@ TEST_P(StepDrawing, TheGraphDrawnAgainHasThePixelsOfItsSegmentsDrawnInTurn) {
                 again.cls();
                 renderGraph(again, scale, picture);
                 ASSERT_EQ(again.image(), steps.image())
-                    << "ratio " << ratio << ", framed first " << framedFirst
-                    << ", segment to (" << s.x2 << ", " << s.y2 << ")";
+                    << "ratio " << ratio << ", framed first " << framedFirst << ", segment to ("
+                    << s.x2 << ", " << s.y2 << ")";
             }
         }
 }
