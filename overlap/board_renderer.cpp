@@ -254,7 +254,8 @@ BoardRenderer::Change BoardRenderer::changeOnBoard(const QImage& board, const QI
 }
 
 BoardRenderer::Change BoardRenderer::changeOf(const ChangedAreas& changes) {
-    Change change{changes.rectangles(writtenAtMost), {}};
+    Change change;
+    change.areas = changes.rectangles(writtenAtMost);
     change.stretches.resize(change.areas.size());
     // Each stretch is written once, with the first area that holds it.
     for (const QRect& stretch : changes.stretches())
@@ -282,15 +283,26 @@ void BoardRenderer::write(
     }
 }
 
-void BoardRenderer::writeFromRuns(PictureSurface& board, const Change& change, const PixelRuns& now,
+void BoardRenderer::writeFromRuns(PictureSurface& board, Change& change, const PixelRuns& now,
                                   const PixelRuns& plain) {
+    const bool made = change.runsMade;
+    std::size_t written = 0; // stretches
     write(board, change, [&](QRgb* row, const QRect& stretch) {
-        boardRow(after, plain, now, stretch.top(), stretch.left(), stretch.right());
-        for (std::size_t k = 0; k < after.size(); ++k) {
-            const int end = k + 1 < after.size() ? after[k + 1].x : stretch.right() + 1;
-            std::fill(row + after[k].x, row + end, after[k].colour);
+        if (!made) {
+            boardRow(after, plain, now, stretch.top(), stretch.left(), stretch.right());
+            change.stretchRuns.insert(change.stretchRuns.end(), after.begin(), after.end());
+            change.stretchRunEnds.push_back(change.stretchRuns.size());
+        }
+        const std::size_t first = written == 0 ? 0 : change.stretchRunEnds[written - 1];
+        const std::size_t last = change.stretchRunEnds[written];
+        ++written;
+        for (std::size_t k = first; k < last; ++k) {
+            const PixelRun& run = change.stretchRuns[k];
+            const int end = k + 1 < last ? change.stretchRuns[k + 1].x : stretch.right() + 1;
+            std::fill(row + run.x, row + end, run.colour);
         }
     });
+    change.runsMade = true;
 }
 
 void BoardRenderer::writeFromPart(PictureSurface& board, const Change& change, const QImage& part,

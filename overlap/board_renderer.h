@@ -45,6 +45,11 @@ private:
     struct Change {
         std::vector<QRect> areas;
         std::vector<std::vector<QRect>> stretches;
+        // The runs of colour of the stretches, in the order they are written, once written
+        // from the runs of the box stepped to; where each stretch's runs end.
+        std::vector<PixelRun> stretchRuns;
+        std::vector<std::size_t> stretchRunEnds;
+        bool runsMade = false;
     };
     /// What is kept for one state of the grid.
     struct Kept {
@@ -75,8 +80,9 @@ private:
     /// Writes the changed pixels, each stretch with writeStretch, which gets its row's pixels.
     void write(PictureSurface& board, const Change& change,
                const std::function<void(QRgb* row, const QRect& stretch)>& writeStretch);
-    /// Writes the changed pixels of the board with box `now`.
-    void writeFromRuns(PictureSurface& board, const Change& change, const PixelRuns& now,
+    /// Writes the changed pixels of the board with box `now`, which is the same at every
+    /// write of a change: the stretches' runs are made at the first and kept.
+    void writeFromRuns(PictureSurface& board, Change& change, const PixelRuns& now,
                        const PixelRuns& plain);
     /// Writes the changed pixels from part, whose pixel (0, 0) is the board's pixel partOrigin.
     void writeFromPart(PictureSurface& board, const Change& change, const QImage& part,
