@@ -85,6 +85,7 @@ void BoardRenderer::keepFor(const PictureSurface& board, const OverlapScenario& 
         return;
     kept[0] = {};
     kept[1] = {};
+    shownArea = QRect();
     shownBox = nullptr;
     shownOn = &board;
     shownScenario = &scenario;
@@ -103,19 +104,21 @@ void BoardRenderer::render(PictureSurface& board, const OverlapScenario& scenari
                      ratio);
     // A fill that the board's edge bounds would run further on a part.
     if (!boardPixels.adjusted(1, 1, -1, -1).contains(figures)) figures = QRect();
-    if (figures.isNull() || !shownBox || shownGrid != gridShown)
+    if (figures.isNull() || shownArea.isNull() || shownGrid != gridShown)
         return renderWhole(board, scenario, movingX, gridShown, figures);
 
-    // The positions of a run are few, so every box drawn is kept.
+    // The positions of a run are few, so every box drawn twice is kept.
     auto& boxes = kept[gridShown].boxes;
     auto found = boxes.find(movingX);
     if (found != boxes.end() && found->second.area() != figures)
         return renderWhole(board, scenario, movingX, gridShown, figures);
     auto& steps = kept[gridShown].steps;
-    if (found == boxes.end()) {
-        // Drawn for the first time: the part holds every pixel that may change, those of the
-        // box shown and of the new one, and is compared with the board pixel by pixel.
-        const QRect changing = shownBox->area() | figures;
+    auto change = steps.find({shownX, movingX});
+    if (found == boxes.end() || (!shownBox && change == steps.end())) {
+        // Without the runs of both boxes, or of the new one and the change of the step: the
+        // part holds every pixel that may change, those of the box shown and of the new one,
+        // and is compared with the board pixel by pixel.
+        const QRect changing = shownArea | figures;
         const int step = wholeDeviceStep(ratio);
         const QPoint corner =
             step == 0 ? QPoint()
@@ -132,18 +135,22 @@ void BoardRenderer::render(PictureSurface& board, const OverlapScenario& scenari
         if (!heldWithin(canvas, figures, work.image(), origin, board.backColor))
             return renderWhole(board, scenario, movingX, gridShown, figures);
         if (gridShown) scenario.drawGrid(canvas);
-        PixelRuns box(figures);
-        Change change = changeOnBoard(board.image(), work.image(), origin, changing, box);
-        writeFromPart(board, change, work.image(), origin);
+        std::set<int>& drawnOnce = kept[gridShown].drawnOnce;
+        std::optional<PixelRuns> box;
+        if (found == boxes.end() && !drawnOnce.insert(movingX).second) box.emplace(figures);
+        Change made =
+            changeOnBoard(board.image(), work.image(), origin, changing, box ? &*box : nullptr);
+        writeFromPart(board, made, work.image(), origin);
         if (steps.size() >= stepsKept) steps.clear();
-        steps.insert_or_assign(std::pair(shownX, movingX), std::move(change));
-        shownBox = &boxes.emplace(movingX, std::move(box)).first->second;
+        steps.insert_or_assign(std::pair(shownX, movingX), std::move(made));
+        if (box) found = boxes.emplace(movingX, std::move(*box)).first;
+        shownArea = figures;
+        shownBox = found != boxes.end() ? &found->second : nullptr;
         shownX = movingX;
         return;
     }
     const PixelRuns& plain = plainBoard(board, scenario, gridShown);
     // A run passes the same steps again and again: what a step changes is worked out once.
-    auto change = steps.find({shownX, movingX});
     if (change == steps.end() && steps.size() >= stepsKept) steps.clear();
     if (change == steps.end())
         change =
@@ -151,6 +158,7 @@ void BoardRenderer::render(PictureSurface& board, const OverlapScenario& scenari
                 .emplace(std::pair(shownX, movingX), changeBetween(*shownBox, found->second, plain))
                 .first;
     writeFromRuns(board, change->second, found->second, plain);
+    shownArea = figures;
     shownBox = &found->second;
     shownX = movingX;
 }
@@ -166,12 +174,14 @@ void BoardRenderer::renderWhole(PictureSurface& board, const OverlapScenario& sc
     shownGrid = gridShown;
     written = board.image().rect();
     writtenAreas.assign(1, written);
+    shownArea = QRect();
     shownBox = nullptr;
     if (plain) keepShown(board, movingX, gridShown, figures);
 }
 
 void BoardRenderer::keepShown(const PictureSurface& board, int movingX, bool gridShown,
                               QRect figures) {
+    shownArea = figures;
     shownBox = &kept[gridShown]
                     .boxes.insert_or_assign(movingX, PixelRuns(board.image(), figures))
                     .first->second;
@@ -183,9 +193,10 @@ void BoardRenderer::drawGrid(PictureSurface& board, const OverlapScenario& scena
     BoardCanvas canvas(board);
     scenario.drawGrid(canvas);
     shownGrid = true;
-    if (!shownBox) return;
+    if (shownArea.isNull()) return;
     // The box shown with the grid over it is the box of its position drawn with the grid.
-    const QRect box = shownBox->area();
+    const QRect box = shownArea;
+    shownArea = QRect();
     shownBox = nullptr;
     keepShown(board, shownX, true, box);
 }
@@ -225,10 +236,10 @@ BoardRenderer::Change BoardRenderer::changeBetween(const PixelRuns& was, const P
 
 BoardRenderer::Change BoardRenderer::changeOnBoard(const QImage& board, const QImage& part,
                                                    QPoint partOrigin, const QRect& changing,
-                                                   PixelRuns& box) {
+                                                   PixelRuns* box) {
     ChangedAreas changes;
     std::vector<std::pair<int, int>> spans;
-    const QRect boxArea = box.area();
+    const QRect boxArea = box ? box->area() : QRect();
     for (int y = changing.top(); y <= changing.bottom(); ++y) {
         spans.clear();
         // The part's row, shifted to start at the board's column 0; it is read for the runs
@@ -237,13 +248,14 @@ BoardRenderer::Change BoardRenderer::changeOnBoard(const QImage& board, const QI
         differingColumns(spans, pixelAt(board, 0, y), partRow, changing.left(), changing.right());
         for (const auto& [first, last] : spans)
             changes.add(y, first, last);
-        if (y >= boxArea.top() && y <= boxArea.bottom()) box.addRow(partRow);
+        if (box && y >= boxArea.top() && y <= boxArea.bottom()) box->addRow(partRow);
     }
     return changeOf(changes);
 }
 
 BoardRenderer::Change BoardRenderer::changeOf(const ChangedAreas& changes) {
-    Change change{changes.rectangles(writtenAtMost), {}};
+    Change change;
+    change.areas = changes.rectangles(writtenAtMost);
     change.stretches.resize(change.areas.size());
     // Each stretch is written once, with the first area that holds it.
     for (const QRect& stretch : changes.stretches())
@@ -271,15 +283,26 @@ void BoardRenderer::write(
     }
 }
 
-void BoardRenderer::writeFromRuns(PictureSurface& board, const Change& change, const PixelRuns& now,
+void BoardRenderer::writeFromRuns(PictureSurface& board, Change& change, const PixelRuns& now,
                                   const PixelRuns& plain) {
+    const bool made = change.runsMade;
+    std::size_t written = 0; // stretches
     write(board, change, [&](QRgb* row, const QRect& stretch) {
-        boardRow(after, plain, now, stretch.top(), stretch.left(), stretch.right());
-        for (std::size_t k = 0; k < after.size(); ++k) {
-            const int end = k + 1 < after.size() ? after[k + 1].x : stretch.right() + 1;
-            std::fill(row + after[k].x, row + end, after[k].colour);
+        if (!made) {
+            boardRow(after, plain, now, stretch.top(), stretch.left(), stretch.right());
+            change.stretchRuns.insert(change.stretchRuns.end(), after.begin(), after.end());
+            change.stretchRunEnds.push_back(change.stretchRuns.size());
+        }
+        const std::size_t first = written == 0 ? 0 : change.stretchRunEnds[written - 1];
+        const std::size_t last = change.stretchRunEnds[written];
+        ++written;
+        for (std::size_t k = first; k < last; ++k) {
+            const PixelRun& run = change.stretchRuns[k];
+            const int end = k + 1 < last ? change.stretchRuns[k + 1].x : stretch.right() + 1;
+            std::fill(row + run.x, row + end, run.colour);
         }
     });
+    change.runsMade = true;
 }
 
 void BoardRenderer::writeFromPart(PictureSurface& board, const Change& change, const QImage& part,

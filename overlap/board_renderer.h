@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace lessons::overlap {
@@ -21,8 +22,10 @@ class ChangedAreas;
 /// with the grid over it, so the board of a step is drawn only within that box, on a surface
 /// of its own, when the box's edges show that no line and no fill reaches out of it; else it
 /// is drawn whole. What a box holds is kept as runs of colour along its rows for each position
-/// and grid, so a place drawn before is not drawn again: a step then compares the runs of the
-/// two boxes and writes what differs. The renderer must be the only one that draws on the
+/// and grid that was drawn twice, so a place drawn before is not drawn again: a step then
+/// compares the runs of the two boxes, or takes what it changed when it was taken before, and
+/// writes what differs. A place drawn for the first time may never come again, so its runs
+/// are not made until its second time. The renderer must be the only one that draws on the
 /// boards handed to it, and a scenario's figures stand in the same place at every reset.
 class BoardRenderer {
 public:
@@ -42,10 +45,16 @@ private:
     struct Change {
         std::vector<QRect> areas;
         std::vector<std::vector<QRect>> stretches;
+        // The runs of colour of the stretches, in the order they are written, once written
+        // from the runs of the box stepped to; where each stretch's runs end.
+        std::vector<PixelRun> stretchRuns;
+        std::vector<std::size_t> stretchRunEnds;
+        bool runsMade = false;
     };
     /// What is kept for one state of the grid.
     struct Kept {
         std::map<int, PixelRuns> boxes; // by position: the box around the figures
+        std::set<int> drawnOnce;        // the positions drawn once, whose runs are not made
         std::optional<PixelRuns> plain; // the whole board without figures
         // What a step from one position to another changes.
         std::map<std::pair<int, int>, Change> steps;
@@ -63,16 +72,17 @@ private:
     /// `was`, both plain outside their boxes.
     Change changeBetween(const PixelRuns& was, const PixelRuns& now, const PixelRuns& plain);
     /// The device pixels within changing in which board differs from part, whose pixel
-    /// (0, 0) is the board's pixel partOrigin; the rows of box, within changing, are added
-    /// from the part on the way.
+    /// (0, 0) is the board's pixel partOrigin; the rows of box, if any, within changing, are
+    /// added from the part on the way.
     static Change changeOnBoard(const QImage& board, const QImage& part, QPoint partOrigin,
-                                const QRect& changing, PixelRuns& box);
+                                const QRect& changing, PixelRuns* box);
     static Change changeOf(const ChangedAreas& changes);
     /// Writes the changed pixels, each stretch with writeStretch, which gets its row's pixels.
     void write(PictureSurface& board, const Change& change,
                const std::function<void(QRgb* row, const QRect& stretch)>& writeStretch);
-    /// Writes the changed pixels of the board with box `now`.
-    void writeFromRuns(PictureSurface& board, const Change& change, const PixelRuns& now,
+    /// Writes the changed pixels of the board with box `now`, which is the same at every
+    /// write of a change: the stretches' runs are made at the first and kept.
+    void writeFromRuns(PictureSurface& board, Change& change, const PixelRuns& now,
                        const PixelRuns& plain);
     /// Writes the changed pixels from part, whose pixel (0, 0) is the board's pixel partOrigin.
     void writeFromPart(PictureSurface& board, const Change& change, const QImage& part,
@@ -88,7 +98,8 @@ private:
     bool shownGrid = false;
     int shownX = 0;
     // The box of the position shown, outside which the board is plain; null when the board
-    // is not known to be so.
+    // is not known to be so. Its runs, when they were made; else null.
+    QRect shownArea;
     const PixelRuns* shownBox = nullptr;
     Kept kept[2]; // without and with the grid
 

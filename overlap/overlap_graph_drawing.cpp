@@ -127,13 +127,13 @@ QRectF graphSegmentReach(const GraphSegment& segment) {
 void renderGraph(PictureSurface& s, const GraphScale& scale, const GraphPicture& picture) {
     s.backColor = graphBack;
     s.cls();
-    // The frame is drawn in fixed colours without blending, so drawing it again over itself
-    // changes nothing: once after the clear and once over each segment gives every picture.
-    if (picture.framed) drawGraphFrame(s, scale, true);
-    for (const GraphSegment& segment : picture.segments) {
+    // The frame is drawn in fixed colours without blending: what it covers shows the frame
+    // whatever lay under it, and a segment blends only with pixels the frame leaves alone. So
+    // the segments in their order and the frame once over them give the picture of the steps,
+    // which draw the frame again over each segment.
+    for (const GraphSegment& segment : picture.segments)
         drawGraphSegment(s, segment);
-        drawGraphFrame(s, scale, true);
-    }
+    if (picture.framed || !picture.segments.empty()) drawGraphFrame(s, scale, true);
 }
 
 } // namespace lessons::overlap

@@ -64,7 +64,22 @@ public:
         const __m128i rgbMask = _mm_set1_epi32(0x00FFFFFF);
         const __m128i borderRgb = _mm_set1_epi32(int(border));
         const __m128i fillRgb = _mm_set1_epi32(int(fill));
+        // Through an open run, sixteen at a time while none of them is closed or has the fill
+        // colour.
+        const auto anyMarked = [&](int at) {
+            const __m128i p = _mm_and_si128(
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + at)), rgbMask);
+            return _mm_or_si128(_mm_cmpeq_epi32(p, borderRgb), _mm_cmpeq_epi32(p, fillRgb));
+        };
         while (x + 4 <= limit) {
+            if (!want) {
+                while (x + 16 <= limit &&
+                       _mm_movemask_epi8(
+                           _mm_or_si128(_mm_or_si128(anyMarked(x), anyMarked(x + 4)),
+                                        _mm_or_si128(anyMarked(x + 8), anyMarked(x + 12)))) == 0)
+                    x += 16;
+                if (x + 4 > limit) break;
+            }
             const __m128i p =
                 _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(line + x)), rgbMask);
             const int onFill = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(p, fillRgb)));

@@ -28,7 +28,8 @@ public:
 
     /// Draws the picture whole again from the lesson's state on the surface handed in. A box
     /// that has it keeps its surface at the device pixel ratio of its zoom: when the zoom
-    /// changes, the surface is made again at the new ratio and drawn on by this. Without it
+    /// changes, the surface is made again at the new ratio (fresh, with the background colour
+    /// and no current point) and drawn on by this. Without it
     /// the kept image is shown scaled.
     std::function<void(PictureSurface& surface)> drawFromModel;
 
@@ -88,6 +89,10 @@ private:
     std::vector<QRect> requested;
     bool aroundAll = false;
     std::optional<Move> pendingMove;
+    // The surface of the ratio before the last zoom change, kept with what it learnt of its
+    // lines and texts: a window that goes back and forth between two sizes (full screen and
+    // not) draws at either ratio as quickly as it did there before.
+    std::optional<PictureSurface> surfaceBefore;
     bool deliveryPosted = false;
 };
 

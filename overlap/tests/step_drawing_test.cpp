@@ -5,6 +5,8 @@
 #include "overlap_board_drawing.h"
 #include "overlap_graph_drawing.h"
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -63,6 +65,30 @@ TEST_P(StepDrawing, EveryBoardHasThePixelsOfTheBoardDrawnWholeAndAStepWritesLitt
                 if (i > 0) mostWritten = std::max(mostWritten, areaOf(renderer.lastWritten()));
             }
             EXPECT_LT(mostWritten, boardArea / 4) << "ratio " << ratio << ", grid " << grid;
+        }
+    }
+}
+
+// Steps in any order, by one or two positions either way and back to the start, pass places
+// drawn for the first, the second and a later time, over steps taken before and not: the
+// board has the pixels of the board drawn whole after each.
+TEST_P(StepDrawing, StepsInAnyOrderLeaveTheBoardWithThePixelsOfTheBoardDrawnWhole) {
+    const std::unique_ptr<OverlapScenario> scenario = GetParam()();
+    scenario->resetFigures();
+    const std::vector<int> run = positions(*scenario);
+    for (double ratio : {1.0, 1.5, 2.0}) {
+        PictureSurface board = preparedBoard(*scenario, ratio);
+        BoardRenderer renderer;
+        std::mt19937 random(5);
+        std::uniform_int_distribution<int> move(-2, 3);
+        int at = 0;
+        for (int i = 0; i < 150; ++i) {
+            const int by = move(random);
+            at = by == 3 ? 0 : std::clamp(at + by, 0, int(run.size()) - 1);
+            const bool grid = i >= 100;
+            renderer.render(board, *scenario, run[std::size_t(at)], grid);
+            ASSERT_EQ(board.image(), wholeBoard(*scenario, ratio, run[std::size_t(at)], grid))
+                << "ratio " << ratio << ", step " << i << ", x " << run[std::size_t(at)];
         }
     }
 }
@@ -155,14 +181,11 @@ TEST_P(StepDrawing, BoardsDrawnInTurnEachHaveTheirOwnPixels) {
     }
 }
 
-// Segments drawn one after the other, each followed by the frame drawn again only where it
-// lies, leave the graph with the pixels of the frame drawn again whole after each: across the
-// grid, along the axes, over the scale texts, at the corners, off the surface, erased.
-TEST_P(StepDrawing, TheFrameRestoredAroundEachSegmentIsTheFrameDrawnAgainWhole) {
-    const std::unique_ptr<OverlapScenario> scenario = GetParam()();
-    const GraphScale& scale = scenario->graphScale();
+// Segments across the grid, along the axes, over the scale texts, at the corners, off the
+// surface, erased.
+std::vector<GraphSegment> testSegments() {
     const Color red = paletteColor(Palette::Red), ink = paletteColor(Palette::Black);
-    const GraphSegment segments[] = {
+    return {
         {35, 380, 95, 300.5, ink},
         {95, 300.5, 140, 120, red},
         {140, 120, 325, 110, ink},
@@ -178,12 +201,19 @@ TEST_P(StepDrawing, TheFrameRestoredAroundEachSegmentIsTheFrameDrawnAgainWhole) 
         {10, 330, 40, 300, ink},
         {325, 10, 325, 380, red},
     };
+}
+
+// Segments drawn one after the other, each followed by the frame drawn again only where it
+// lies, leave the graph with the pixels of the frame drawn again whole after each.
+TEST_P(StepDrawing, TheFrameRestoredAroundEachSegmentIsTheFrameDrawnAgainWhole) {
+    const std::unique_ptr<OverlapScenario> scenario = GetParam()();
+    const GraphScale& scale = scenario->graphScale();
     for (double ratio : {1.0, 1.5, 2.0, 3.0}) {
         PictureSurface whole(graphWidth, graphHeight, ratio, graphBack);
         PictureSurface restored(graphWidth, graphHeight, ratio, graphBack);
         drawGraphFrame(whole, scale, false);
         drawGraphFrame(restored, scale, false);
-        for (const GraphSegment& s : segments) {
+        for (const GraphSegment& s : testSegments()) {
             drawGraphSegment(whole, s);
             drawGraphFrame(whole, scale, true);
             drawGraphSegment(restored, s);
@@ -192,6 +222,33 @@ TEST_P(StepDrawing, TheFrameRestoredAroundEachSegmentIsTheFrameDrawnAgainWhole) 
                 << "ratio " << ratio << ", segment to (" << s.x2 << ", " << s.y2 << ")";
         }
     }
+}
+
+// The graph drawn again from its segments has the pixels of the segments drawn one after the
+// other with the frame drawn again whole after each, framed first or not, on a surface that
+// held another picture.
+TEST_P(StepDrawing, TheGraphDrawnAgainHasThePixelsOfItsSegmentsDrawnInTurn) {
+    const std::unique_ptr<OverlapScenario> scenario = GetParam()();
+    const GraphScale& scale = scenario->graphScale();
+    for (double ratio : {1.0, 1.5, 2.0, 2.9, 3.0})
+        for (bool framedFirst : {true, false}) {
+            PictureSurface steps(graphWidth, graphHeight, ratio, graphBack);
+            PictureSurface again(graphWidth, graphHeight, ratio, paletteColor(Palette::Red));
+            GraphPicture picture{};
+            picture.framed = framedFirst;
+            if (framedFirst) drawGraphFrame(steps, scale, false);
+            for (const GraphSegment& s : testSegments()) {
+                drawGraphSegment(steps, s);
+                drawGraphFrame(steps, scale, true);
+                picture.segments.push_back(s);
+                again.backColor = paletteColor(Palette::Red);
+                again.cls();
+                renderGraph(again, scale, picture);
+                ASSERT_EQ(again.image(), steps.image())
+                    << "ratio " << ratio << ", framed first " << framedFirst << ", segment to ("
+                    << s.x2 << ", " << s.y2 << ")";
+            }
+        }
 }
 
 // Once the hidden graph has its frame, a step draws nothing more on it: the frame drawn again

@@ -139,6 +139,35 @@ TEST(PictureBox, ShowsItsImageAsAScaledDrawingOfItWould) {
     }
 }
 
+// A box drawn again from its model at each ratio it goes to, back and forth and to ratios it
+// had before, holds the pixels of a fresh surface of that ratio drawn by the model: nothing of
+// an earlier picture, its current point or its background colour is left, whatever the model
+// draws over and whatever it leaves alone.
+TEST(PictureBox, DrawnAgainAtEachRatioItHasThePixelsOfAFreshSurfaceDrawnByTheModel) {
+    FormWindow window(QStringLiteral("t"), teal);
+    window.setClientSize(120, 100);
+    PictureBox box(window, QRect(4, 4, 101, 83), green, 0, 1.0);
+    int drawing = 0;
+    // The model leaves the surface's middle alone and starts from the current point; each
+    // drawing differs from the one before, and the third changes the background colour.
+    const auto drawModel = [](PictureSurface& s, int n) {
+        s.lineBy({40, 30}, {Color(0x0000FF), 3});
+        s.line({0, 70.0 - n}, {100, 70.0 - n}, {Color(0xFF0000) + n, 2});
+        s.line({5.0 + n, 0}, {5.0 + n, 82}, {black, 1});
+        s.printAt({60, 5}, QStringLiteral("χ = %1").arg(n), TextStyle{black, 14.25, true});
+        if (n % 3 == 2) s.backColor = Color(0x00FFFF);
+    };
+    box.drawFromModel = [&](PictureSurface& s) { drawModel(s, ++drawing); };
+    for (double ratio : {1.5, 2.0, 1.5, 2.0, 1.0, 2.0, 1.5, 1.0, 1.5}) {
+        const Color back = box.surface.backColor;
+        box.setDesignPixelRatio(ratio);
+        PictureSurface fresh(101, 83, ratio, back);
+        drawModel(fresh, drawing);
+        ASSERT_EQ(box.surface.image(), fresh.image())
+            << "ratio " << ratio << ", drawing " << drawing;
+    }
+}
+
 // Records the rectangles a paint fills and the images it draws.
 class PaintRecorder : public QPaintDevice {
 public:
