@@ -1,0 +1,33 @@
+// Random sequences of user actions against the window of overlap_gap.
+#include "overlap_sequence.h"
+#include "soak_seeds.h"
+#include "triangle_scenario.h"
+
+#include <gtest/gtest.h>
+
+namespace lessons::soak {
+namespace {
+
+constexpr int actionsPerSequence = 60;
+constexpr int sequencesPerBlock = 25;
+
+std::string gapSequence(std::uint64_t seed) {
+    return playOverlapSequence(std::make_unique<overlap::TriangleScenario>(), seed,
+                               actionsPerSequence);
+}
+
+class GapSoak : public ::testing::TestWithParam<int> {};
+
+TEST_P(GapSoak, InvariantsHoldAfterEveryAction) {
+    playSeeds(gapSequence, 2000 + std::uint64_t(GetParam()) * sequencesPerBlock,
+              sequencesPerBlock);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, GapSoak, ::testing::Range(0, 8));
+
+TEST(GapSoakLong, FreshSeeds) {
+    playFreshSeeds(gapSequence);
+}
+
+} // namespace
+} // namespace lessons::soak

@@ -1,0 +1,33 @@
+// Random sequences of user actions against the window of overlap_slide.
+#include "overlap_sequence.h"
+#include "soak_seeds.h"
+#include "trapezoid_scenario.h"
+
+#include <gtest/gtest.h>
+
+namespace lessons::soak {
+namespace {
+
+constexpr int actionsPerSequence = 60;
+constexpr int sequencesPerBlock = 25;
+
+std::string slideSequence(std::uint64_t seed) {
+    return playOverlapSequence(std::make_unique<overlap::TrapezoidScenario>(), seed,
+                               actionsPerSequence);
+}
+
+class SlideSoak : public ::testing::TestWithParam<int> {};
+
+TEST_P(SlideSoak, InvariantsHoldAfterEveryAction) {
+    playSeeds(slideSequence, 1000 + std::uint64_t(GetParam()) * sequencesPerBlock,
+              sequencesPerBlock);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SlideSoak, ::testing::Range(0, 8));
+
+TEST(SlideSoakLong, FreshSeeds) {
+    playFreshSeeds(slideSequence);
+}
+
+} // namespace
+} // namespace lessons::soak

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "event_soak.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QWidget>
+
+namespace lessons::soak {
+
+/// Clicks a control where a user would, enabled or not (a disabled one takes no click).
+void clickControl(QWidget& control);
+/// Types a short text at the end of a box or in place of what it holds, key by key;
+/// characters beyond ASCII come as the text of a key, as an input method gives them.
+void typeInto(EventSoak& soak, QLineEdit& box, const QString& text);
+/// Pastes a text into a box through the clipboard and Ctrl+V, in place of its text or not.
+void pasteInto(EventSoak& soak, QLineEdit& box, const QString& text);
+/// Types or pastes one of the bad texts into a box.
+void enterBadText(EventSoak& soak, QLineEdit& box);
+/// Chooses an item of a drop-down list with the keyboard, or opens and closes its list.
+void useList(EventSoak& soak, QComboBox& list);
+/// Presses one of the keys a class uses (the remote's PageDown and PageUp, the arrows, F5,
+/// Escape, Home, F1, F11, Ctrl+= / Ctrl+- / Ctrl+0, + and -, Space, Enter, Tab, copying), to
+/// the focused control as the window system hands it on; sometimes as a repeat of a held key.
+void pressClassroomKey(EventSoak& soak);
+/// Resizes the window by hand to a size from very small to larger than a screen, maximises it
+/// or brings it back to its size.
+void resizeWindow(EventSoak& soak, QWidget& window);
+
+/// The actions every lesson's window takes: keys, resizes and the focus moved by a click.
+std::vector<SoakAction> windowActions(EventSoak& soak, QWidget& window);
+
+} // namespace lessons::soak

@@ -1,0 +1,72 @@
+#include "soak_seeds.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QString>
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <random>
+
+namespace lessons::soak {
+
+namespace {
+
+std::string replayCommand(std::uint64_t seed) {
+    const QString program = QCoreApplication::applicationFilePath();
+    return "LESSONS_SOAK_SEED=" + std::to_string(seed) + " QT_QPA_PLATFORM=offscreen " +
+           program.toStdString() + " --gtest_filter='*FreshSeeds*'";
+}
+
+void report(std::uint64_t seed, const std::string& failure) {
+    ADD_FAILURE() << "the sequence of seed " << seed << " failed: " << failure
+                  << "\n  play it again with: " << replayCommand(seed);
+    std::printf("soak failure: seed %llu\n  replay: %s\n", static_cast<unsigned long long>(seed),
+                replayCommand(seed).c_str());
+    std::fflush(stdout);
+}
+
+std::uint64_t freshSeed() {
+    std::random_device device;
+    return (std::uint64_t(device()) << 32 | device()) & 0xFFFFFFFFFFFFull;
+}
+
+} // namespace
+
+void playSeeds(const Sequence& sequence, std::uint64_t first, int count) {
+    for (std::uint64_t seed = first; seed < first + std::uint64_t(count); ++seed) {
+        const std::string failure = sequence(seed);
+        if (!failure.empty()) report(seed, failure);
+    }
+}
+
+void playFreshSeeds(const Sequence& sequence) {
+    const QByteArray replay = qgetenv("LESSONS_SOAK_SEED");
+    if (!replay.isEmpty()) {
+        bool ok = false;
+        const std::uint64_t seed = replay.toULongLong(&ok);
+        ASSERT_TRUE(ok) << "LESSONS_SOAK_SEED is no seed: " << replay.toStdString();
+        const std::string failure = sequence(seed);
+        if (!failure.empty()) report(seed, failure);
+        return;
+    }
+    const int seconds = qEnvironmentVariableIntValue("LESSONS_SOAK_SECONDS");
+    if (seconds <= 0) GTEST_SKIP() << "a long run: set LESSONS_SOAK_SECONDS or LESSONS_SOAK_SEED";
+    QElapsedTimer time;
+    time.start();
+    int sequences = 0;
+    int failures = 0;
+    while (time.elapsed() < 1000ll * seconds) {
+        const std::uint64_t seed = freshSeed();
+        const std::string failure = sequence(seed);
+        ++sequences;
+        if (!failure.empty()) {
+            ++failures;
+            report(seed, failure);
+        }
+    }
+    std::printf("soak: %d sequences in %d s, %d failed\n", sequences, seconds, failures);
+    std::fflush(stdout);
+}
+
+} // namespace lessons::soak

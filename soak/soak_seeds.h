@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace lessons::soak {
+
+/// Plays one whole sequence of a lesson from its seed: a fresh window, the actions, the
+/// invariants. It returns what went wrong, or nothing when every invariant held.
+using Sequence = std::function<std::string(std::uint64_t seed)>;
+
+/// The default tests: the sequences of the seeds first, first + 1, … (count of them). A
+/// failure names its seed and the command that plays it again.
+void playSeeds(const Sequence& sequence, std::uint64_t first, int count);
+
+/// A long run: with LESSONS_SOAK_SEED set, the sequence of that one seed (a replay); with
+/// LESSONS_SOAK_SECONDS, sequences of fresh seeds for that many seconds; else skipped. It
+/// prints how many sequences ran and the seed of every failure.
+void playFreshSeeds(const Sequence& sequence);
+
+} // namespace lessons::soak
