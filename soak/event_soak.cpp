@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QtGlobal>
+#include <algorithm>
 #include <cstdlib>
 #include <cstdio>
 
@@ -78,6 +79,7 @@ void EventSoak::playOne(bool nested) {
     }
     --remaining;
     ++actionsPlayed;
+    actionsInWaits += nested;
     const std::string name =
         (nested ? "  in a wait: " : "") + chosen->name + " @" + std::to_string(clock.now) + "ms";
     log.push_back(name);
@@ -96,8 +98,11 @@ void EventSoak::duringPump() {
     }
     if (remaining > 0 && fault.empty() && chance(actionsPerHundredPumps))
         playOne(true);
-    else if ((remaining <= 0 || !fault.empty()) && finishRun)
-        finishRun();
+    else if (remaining <= 0 || !fault.empty()) {
+        // The sequence is over: the run under way ends soon, also at the longest pauses.
+        clock.stepPerPump = std::max<std::int64_t>(clock.stepPerPump, 997);
+        if (finishRun) finishRun();
+    }
 }
 
 const std::vector<QString>& badTexts() {

@@ -54,8 +54,9 @@ public:
     bool play(int count);
     /// What went wrong first, with the actions played before it; empty while all held.
     const std::string& failure() const { return fault; }
-    /// How many actions were played.
+    /// How many actions were played, and how many of them inside a wait.
     int played() const { return actionsPlayed; }
+    int playedInWaits() const { return actionsInWaits; }
     /// Records a fault found outside the invariants (by an action that reads the window).
     void fail(const std::string& what);
 
@@ -68,6 +69,7 @@ private:
     FakeEventClock& clock;
     int remaining = 0;
     int actionsPlayed = 0;
+    int actionsInWaits = 0;
     int pumpsThisAction = 0;
     std::string fault;
     std::deque<std::string> log;

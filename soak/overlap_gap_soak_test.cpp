@@ -11,7 +11,7 @@ namespace {
 constexpr int actionsPerSequence = 60;
 constexpr int sequencesPerBlock = 25;
 
-std::string gapSequence(std::uint64_t seed) {
+SequenceResult gapSequence(std::uint64_t seed) {
     return playOverlapSequence(std::make_unique<overlap::TriangleScenario>(), seed,
                                actionsPerSequence);
 }

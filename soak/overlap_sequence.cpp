@@ -50,12 +50,13 @@ private:
 
 } // namespace
 
-std::string playOverlapSequence(std::unique_ptr<overlap::OverlapScenario> scenario,
+SequenceResult playOverlapSequence(std::unique_ptr<overlap::OverlapScenario> scenario,
                                 std::uint64_t seed, int count) {
     WindowDriver d(std::move(scenario));
-    if (!activate(d.window)) return "the window did not become active";
-    EventSoak soak(seed, d.clock);
     overlap::WindowControls& c = d.c;
+    if (!activate(d.window)) return {"the window did not become active"};
+    guardQuitButton(c.end, false);
+    EventSoak soak(seed, d.clock);
     const overlap::OverlapScenario& s = d.scenario();
 
     soak.actions = windowActions(soak, d.window);
@@ -97,7 +98,7 @@ std::string playOverlapSequence(std::unique_ptr<overlap::OverlapScenario> scenar
         return table.check(d.buttonStates(), lesson.stopRequested());
     };
     soak.play(count);
-    return soak.failure();
+    return {soak.failure(), soak.played(), soak.playedInWaits()};
 }
 
 } // namespace lessons::soak

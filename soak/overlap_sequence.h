@@ -1,6 +1,7 @@
 #pragma once
 
 #include "overlap_scenario.h"
+#include "soak_seeds.h"
 
 #include <cstdint>
 #include <memory>
@@ -12,8 +13,8 @@ namespace lessons::soak {
 /// control, bad speeds, the classroom keys and resizes, also inside auto-play's waits. After
 /// every action: movingX within its range, Text1 the text of the position, the enabled states
 /// of 進む, 戻る, 初期画面, 自動 and ストップ those of the lesson's state, and no wait inside
-/// another. It returns what went wrong, or nothing.
-std::string playOverlapSequence(std::unique_ptr<overlap::OverlapScenario> scenario,
+/// another.
+SequenceResult playOverlapSequence(std::unique_ptr<overlap::OverlapScenario> scenario,
                                 std::uint64_t seed, int actions);
 
 } // namespace lessons::soak

@@ -71,7 +71,34 @@ void sendText(QWidget& to, const QString& text) {
     }
 }
 
+class QuitGuard : public QObject {
+public:
+    QuitGuard(QObject& parent, bool clicksEnd) : QObject(&parent), clicksEnd(clicksEnd) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            return true;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            return !clicksEnd;
+        default:
+            return false;
+        }
+    }
+
+private:
+    bool clicksEnd;
+};
+
 } // namespace
+
+void guardQuitButton(QWidget& button, bool clicksEnd) {
+    button.installEventFilter(new QuitGuard(button, clicksEnd));
+}
 
 void clickControl(QWidget& control) {
     // Check boxes and option buttons take a click on their box at the left.

@@ -28,6 +28,11 @@ void pressClassroomKey(EventSoak& soak);
 /// or brings it back to its size.
 void resizeWindow(EventSoak& soak, QWidget& window);
 
+/// Keeps a quit button from ending the process in the tests that play in it: it takes no key
+/// (the focus may reach it, but Space and Enter there do nothing) and, unless clicks are to
+/// end the process, no click.
+void guardQuitButton(QWidget& button, bool clicksEnd);
+
 /// The actions every lesson's window takes: keys, resizes and the focus moved by a click.
 std::vector<SoakAction> windowActions(EventSoak& soak, QWidget& window);
 

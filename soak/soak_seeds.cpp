@@ -34,10 +34,17 @@ std::uint64_t freshSeed() {
 } // namespace
 
 void playSeeds(const Sequence& sequence, std::uint64_t first, int count) {
+    int actions = 0;
+    int inWaits = 0;
     for (std::uint64_t seed = first; seed < first + std::uint64_t(count); ++seed) {
-        const std::string failure = sequence(seed);
-        if (!failure.empty()) report(seed, failure);
+        const SequenceResult result = sequence(seed);
+        actions += result.actions;
+        inWaits += result.actionsInWaits;
+        if (!result.failure.empty()) report(seed, result.failure);
     }
+    std::printf("soak: %d sequences, %d actions, %d of them inside waits\n", count, actions,
+                inWaits);
+    std::fflush(stdout);
 }
 
 void playFreshSeeds(const Sequence& sequence) {
@@ -46,8 +53,8 @@ void playFreshSeeds(const Sequence& sequence) {
         bool ok = false;
         const std::uint64_t seed = replay.toULongLong(&ok);
         ASSERT_TRUE(ok) << "LESSONS_SOAK_SEED is no seed: " << replay.toStdString();
-        const std::string failure = sequence(seed);
-        if (!failure.empty()) report(seed, failure);
+        const SequenceResult result = sequence(seed);
+        if (!result.failure.empty()) report(seed, result.failure);
         return;
     }
     const int seconds = qEnvironmentVariableIntValue("LESSONS_SOAK_SECONDS");
@@ -56,16 +63,19 @@ void playFreshSeeds(const Sequence& sequence) {
     time.start();
     int sequences = 0;
     int failures = 0;
+    long long actions = 0;
     while (time.elapsed() < 1000ll * seconds) {
         const std::uint64_t seed = freshSeed();
-        const std::string failure = sequence(seed);
+        const SequenceResult result = sequence(seed);
         ++sequences;
-        if (!failure.empty()) {
+        actions += result.actions;
+        if (!result.failure.empty()) {
             ++failures;
-            report(seed, failure);
+            report(seed, result.failure);
         }
     }
-    std::printf("soak: %d sequences in %d s, %d failed\n", sequences, seconds, failures);
+    std::printf("soak: %d sequences (%lld actions) in %d s, %d failed\n", sequences, actions,
+                seconds, failures);
     std::fflush(stdout);
 }
 

@@ -6,12 +6,20 @@
 
 namespace lessons::soak {
 
+/// What one sequence did: what went wrong (nothing when every invariant held), how many
+/// actions it played and how many of them inside a run's waits.
+struct SequenceResult {
+    std::string failure;
+    int actions = 0;
+    int actionsInWaits = 0;
+};
+
 /// Plays one whole sequence of a lesson from its seed: a fresh window, the actions, the
-/// invariants. It returns what went wrong, or nothing when every invariant held.
-using Sequence = std::function<std::string(std::uint64_t seed)>;
+/// invariants.
+using Sequence = std::function<SequenceResult(std::uint64_t seed)>;
 
 /// The default tests: the sequences of the seeds first, first + 1, … (count of them). A
-/// failure names its seed and the command that plays it again.
+/// failure names its seed and the command that plays it again; the counts are printed.
 void playSeeds(const Sequence& sequence, std::uint64_t first, int count);
 
 /// A long run: with LESSONS_SOAK_SEED set, the sequence of that one seed (a replay); with
