@@ -94,14 +94,13 @@ SequenceResult travelSequence(std::uint64_t seed) {
     ComboBox& combo1 = named<ComboBox>(window, "Combo1");
     soak.actions.push_back({"a bad pause", 4, [&] { enterBadText(soak, *combo1.lineEdit()); }});
     soak.actions.push_back({"a listed pause", 2, [&] { useList(soak, combo1); }});
-    // Typing into a label box marks that the lesson has not written since.
-    std::uint64_t typedAtWrite = ~0ull;
     soak.actions.push_back({"type into a label box", 2, [&] {
-                                const char* name = labelBoxes[soak.below(4)];
-                                if (name == labelBoxes[0])
-                                    typedAtWrite = lesson.shown().minutes.writes;
-                                enterBadText(soak, named<TextBox>(window, name));
+                                enterBadText(soak, named<TextBox>(window, labelBoxes[soak.below(4)]));
                             }});
+    // What the user typed into Text1 (a key may type there too) stays until the next minute.
+    std::uint64_t typedAtWrite = ~0ull;
+    QObject::connect(&named<TextBox>(window, "Text1"), &QLineEdit::textEdited,
+                     [&] { typedAtWrite = lesson.shown().minutes.writes; });
     soak.actions.push_back(
         {"click gamen", 1, [&window] { clickControl(named<QWidget>(window, "gamen")); }});
     soak.finishRun = [&window] {
