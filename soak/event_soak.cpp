@@ -1,5 +1,6 @@
 #include "event_soak.h"
 
+#include "soak_seeds.h"
 #include "wait_depth.h"
 
 #include <QByteArray>
@@ -22,8 +23,8 @@ constexpr int pumpsForAHang = 400000;
 
 } // namespace
 
-EventSoak::EventSoak(std::uint64_t seed, FakeEventClock& fakeClock)
-    : engine(seed), clock(fakeClock) {
+EventSoak::EventSoak(std::uint64_t sequenceSeed, FakeEventClock& fakeClock)
+    : seed(sequenceSeed), engine(sequenceSeed), clock(fakeClock) {
     // Time per pump: from a wait that ends after many pumps to one that ends after a few.
     static constexpr int steps[] = {1, 7, 29, 113};
     clock.stepPerPump = steps[below(4)];
@@ -93,7 +94,11 @@ void EventSoak::duringPump() {
         fail("a wait runs inside another wait: depth " + std::to_string(WaitDepth::current()));
     if (++pumpsThisAction > pumpsForAHang) {
         fail("a run did not end after " + std::to_string(pumpsForAHang) + " pumps");
-        std::fprintf(stderr, "%s\n", fault.c_str());
+        // The run goes on beyond any action of the test: the program ends here.
+        std::printf("soak failure: seed %llu: %s\n  replay: %s\n",
+                    static_cast<unsigned long long>(seed), fault.c_str(),
+                    replayCommand(seed).c_str());
+        std::fflush(stdout);
         std::abort();
     }
     if (remaining > 0 && fault.empty() && chance(actionsPerHundredPumps))

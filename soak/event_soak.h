@@ -65,6 +65,7 @@ private:
     void duringPump();
     void check(const std::string& after);
 
+    std::uint64_t seed;
     std::mt19937_64 engine;
     FakeEventClock& clock;
     int remaining = 0;

@@ -10,19 +10,23 @@
 
 namespace lessons::soak {
 
-namespace {
-
 std::string replayCommand(std::uint64_t seed) {
     const QString program = QCoreApplication::applicationFilePath();
     return "LESSONS_SOAK_SEED=" + std::to_string(seed) + " QT_QPA_PLATFORM=offscreen " +
            program.toStdString() + " --gtest_filter='*FreshSeeds*'";
 }
 
+namespace {
+
+std::string programName() {
+    return QCoreApplication::applicationName().toStdString();
+}
+
 void report(std::uint64_t seed, const std::string& failure) {
     ADD_FAILURE() << "the sequence of seed " << seed << " failed: " << failure
                   << "\n  play it again with: " << replayCommand(seed);
-    std::printf("soak failure: seed %llu\n  replay: %s\n", static_cast<unsigned long long>(seed),
-                replayCommand(seed).c_str());
+    std::printf("soak failure: %s, seed %llu\n  replay: %s\n", programName().c_str(),
+                static_cast<unsigned long long>(seed), replayCommand(seed).c_str());
     std::fflush(stdout);
 }
 
@@ -33,6 +37,7 @@ std::uint64_t freshSeed() {
 
 } // namespace
 
+
 void playSeeds(const Sequence& sequence, std::uint64_t first, int count) {
     int actions = 0;
     int inWaits = 0;
@@ -42,8 +47,8 @@ void playSeeds(const Sequence& sequence, std::uint64_t first, int count) {
         inWaits += result.actionsInWaits;
         if (!result.failure.empty()) report(seed, result.failure);
     }
-    std::printf("soak: %d sequences, %d actions, %d of them inside waits\n", count, actions,
-                inWaits);
+    std::printf("soak %s: %d sequences, %d actions, %d of them inside waits\n",
+                programName().c_str(), count, actions, inWaits);
     std::fflush(stdout);
 }
 
@@ -74,8 +79,8 @@ void playFreshSeeds(const Sequence& sequence) {
             report(seed, result.failure);
         }
     }
-    std::printf("soak: %d sequences (%lld actions) in %d s, %d failed\n", sequences, actions,
-                seconds, failures);
+    std::printf("soak %s: %d sequences (%lld actions) in %d s, %d failed\n",
+                programName().c_str(), sequences, actions, seconds, failures);
     std::fflush(stdout);
 }
 

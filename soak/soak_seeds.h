@@ -22,6 +22,9 @@ using Sequence = std::function<SequenceResult(std::uint64_t seed)>;
 /// failure names its seed and the command that plays it again; the counts are printed.
 void playSeeds(const Sequence& sequence, std::uint64_t first, int count);
 
+/// The command that plays the sequence of a seed again in this test program.
+std::string replayCommand(std::uint64_t seed);
+
 /// A long run: with LESSONS_SOAK_SEED set, the sequence of that one seed (a replay); with
 /// LESSONS_SOAK_SECONDS, sequences of fresh seeds for that many seconds; else skipped. It
 /// prints how many sequences ran and the seed of every failure.
