@@ -52,11 +52,11 @@ void dragPlane(EventSoak& soak, GraphDriver& d) {
     if (soak.chance(85)) d.release(anywhere());
 }
 
-SequenceResult graphSequence(std::uint64_t seed) {
+SequenceResult graphSequence(std::uint64_t seed, bool quits) {
     FakeEventClock clock;
     GraphDriver d;
     if (!activate(d.window)) return {"the window did not become active"};
-    guardQuitButton(*d.command1, false);
+    guardQuitButton(*d.command1, quits);
     EventSoak soak(seed, clock);
 
     EnabledRules rules;
@@ -113,7 +113,12 @@ SequenceResult graphSequence(std::uint64_t seed) {
             if (!w->isEnabled()) return "初期画面 or 終了 is disabled";
         return "";
     };
+    if (quits) {
+        for (SoakAction& quit : quitActions(*d.command1, d.window))
+            soak.actions.push_back(std::move(quit));
+    }
     soak.play(actionsPerSequence);
+    if (quits) quitAtTheEnd(*d.command1);
     return {soak.failure(), soak.played(), soak.playedInWaits()};
 }
 
@@ -128,6 +133,14 @@ INSTANTIATE_TEST_SUITE_P(Seeds, GraphSoak, ::testing::Range(0, 8));
 
 TEST(GraphSoakLong, FreshSeeds) {
     playFreshSeeds(graphSequence);
+}
+
+TEST(GraphSoak, QuitsEndTheProgramAtOnce) {
+    expectQuitsEndTheProgram(4900, 6);
+}
+
+TEST(GraphSoakLong, QuitChild) {
+    playQuittingSequence(graphSequence);
 }
 
 } // namespace

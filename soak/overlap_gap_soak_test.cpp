@@ -11,9 +11,9 @@ namespace {
 constexpr int actionsPerSequence = 60;
 constexpr int sequencesPerBlock = 25;
 
-SequenceResult gapSequence(std::uint64_t seed) {
+SequenceResult gapSequence(std::uint64_t seed, bool quits) {
     return playOverlapSequence(std::make_unique<overlap::TriangleScenario>(), seed,
-                               actionsPerSequence);
+                               actionsPerSequence, quits);
 }
 
 class GapSoak : public ::testing::TestWithParam<int> {};
@@ -27,6 +27,14 @@ INSTANTIATE_TEST_SUITE_P(Seeds, GapSoak, ::testing::Range(0, 8));
 
 TEST(GapSoakLong, FreshSeeds) {
     playFreshSeeds(gapSequence);
+}
+
+TEST(GapSoak, QuitsEndTheProgramAtOnce) {
+    expectQuitsEndTheProgram(2900, 6);
+}
+
+TEST(GapSoakLong, QuitChild) {
+    playQuittingSequence(gapSequence);
 }
 
 } // namespace

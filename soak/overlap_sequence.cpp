@@ -51,11 +51,11 @@ private:
 } // namespace
 
 SequenceResult playOverlapSequence(std::unique_ptr<overlap::OverlapScenario> scenario,
-                                std::uint64_t seed, int count) {
+                                std::uint64_t seed, int count, bool quits) {
     WindowDriver d(std::move(scenario));
     overlap::WindowControls& c = d.c;
     if (!activate(d.window)) return {"the window did not become active"};
-    guardQuitButton(c.end, false);
+    guardQuitButton(c.end, quits);
     EventSoak soak(seed, d.clock);
     const overlap::OverlapScenario& s = d.scenario();
 
@@ -97,7 +97,12 @@ SequenceResult playOverlapSequence(std::unique_ptr<overlap::OverlapScenario> sce
             return "stopRequested is " + std::to_string(lesson.stopRequested());
         return table.check(d.buttonStates(), lesson.stopRequested());
     };
+    if (quits) {
+        for (SoakAction& quit : quitActions(c.end, d.window))
+            soak.actions.push_back(std::move(quit));
+    }
     soak.play(count);
+    if (quits) quitAtTheEnd(c.end);
     return {soak.failure(), soak.played(), soak.playedInWaits()};
 }
 

@@ -11,9 +11,9 @@ namespace {
 constexpr int actionsPerSequence = 60;
 constexpr int sequencesPerBlock = 25;
 
-SequenceResult slideSequence(std::uint64_t seed) {
+SequenceResult slideSequence(std::uint64_t seed, bool quits) {
     return playOverlapSequence(std::make_unique<overlap::TrapezoidScenario>(), seed,
-                               actionsPerSequence);
+                               actionsPerSequence, quits);
 }
 
 class SlideSoak : public ::testing::TestWithParam<int> {};
@@ -27,6 +27,14 @@ INSTANTIATE_TEST_SUITE_P(Seeds, SlideSoak, ::testing::Range(0, 8));
 
 TEST(SlideSoakLong, FreshSeeds) {
     playFreshSeeds(slideSequence);
+}
+
+TEST(SlideSoak, QuitsEndTheProgramAtOnce) {
+    expectQuitsEndTheProgram(1900, 6);
+}
+
+TEST(SlideSoakLong, QuitChild) {
+    playQuittingSequence(slideSequence);
 }
 
 } // namespace

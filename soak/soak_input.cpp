@@ -1,9 +1,12 @@
 #include "soak_input.h"
 
+#include "wait_depth.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QTest>
+#include <cstdio>
 
 namespace lessons::soak {
 
@@ -173,6 +176,33 @@ void resizeWindow(EventSoak& soak, QWidget& window) {
         window.resize(40 + soak.below(2400), 30 + soak.below(1600));
         break;
     }
+}
+
+namespace {
+
+void announceQuit(const char* how) {
+    std::printf("quit: %s%s\n", how, WaitDepth::current() > 0 ? " inside a wait" : "");
+    std::fflush(stdout);
+}
+
+} // namespace
+
+std::vector<SoakAction> quitActions(QWidget& button, QWidget& window) {
+    return {
+        {"click 終了", 1, [&button] {
+             announceQuit("click");
+             clickControl(button);
+         }},
+        {"close the window", 1, [&window] {
+             announceQuit("close");
+             window.close();
+         }},
+    };
+}
+
+void quitAtTheEnd(QWidget& button) {
+    announceQuit("click at the end");
+    clickControl(button);
 }
 
 std::vector<SoakAction> windowActions(EventSoak& soak, QWidget& window) {

@@ -33,6 +33,13 @@ void resizeWindow(EventSoak& soak, QWidget& window);
 /// end the process, no click.
 void guardQuitButton(QWidget& button, bool clicksEnd);
 
+/// The ways a user ends a lesson, for a sequence played in a process of its own: a click on
+/// its quit button and a close of its window, also inside a run's waits. Each prints a line
+/// "quit: …" just before it acts, which the test that started the process times its end by.
+std::vector<SoakAction> quitActions(QWidget& button, QWidget& window);
+/// Clicks the quit button after the line "quit: …", at the end of a sequence.
+void quitAtTheEnd(QWidget& button);
+
 /// The actions every lesson's window takes: keys, resizes and the focus moved by a click.
 std::vector<SoakAction> windowActions(EventSoak& soak, QWidget& window);
 

@@ -15,8 +15,9 @@ struct SequenceResult {
 };
 
 /// Plays one whole sequence of a lesson from its seed: a fresh window, the actions, the
-/// invariants.
-using Sequence = std::function<SequenceResult(std::uint64_t seed)>;
+/// invariants. With quits, its quit button and the close of its window are among the actions,
+/// and the sequence ends the program, at the latest at its end.
+using Sequence = std::function<SequenceResult(std::uint64_t seed, bool quits)>;
 
 /// The default tests: the sequences of the seeds first, first + 1, … (count of them). A
 /// failure names its seed and the command that plays it again; the counts are printed.
@@ -29,5 +30,13 @@ std::string replayCommand(std::uint64_t seed);
 /// LESSONS_SOAK_SECONDS, sequences of fresh seeds for that many seconds; else skipped. It
 /// prints how many sequences ran and the seed of every failure.
 void playFreshSeeds(const Sequence& sequence);
+
+/// The test that starts this test program again for each of some seeds, where
+/// playQuittingSequence plays that seed's sequence with quits: the program must end with
+/// status 0 within a second of the line that announced the quit.
+void expectQuitsEndTheProgram(std::uint64_t first, int count);
+/// In the program started by expectQuitsEndTheProgram (LESSONS_SOAK_QUIT_SEED set): plays the
+/// sequence, which ends the program; else skipped.
+void playQuittingSequence(const Sequence& sequence);
 
 } // namespace lessons::soak

@@ -53,13 +53,14 @@ private:
     int last = -1;
 };
 
-SequenceResult travelSequence(std::uint64_t seed) {
+SequenceResult travelSequence(std::uint64_t seed, bool quits) {
     FakeEventClock clock;
     TravelWindow window(1.0);
     window.lesson().setClock(clock);
     window.show();
     if (!activate(window)) return {"the window did not become active"};
-    guardQuitButton(named<CommandButton>(window, "end"), false);
+    CommandButton& end = named<CommandButton>(window, "end");
+    guardQuitButton(end, quits);
     EventSoak soak(seed, clock);
     travel::TravelLesson& lesson = window.lesson();
 
@@ -129,7 +130,12 @@ SequenceResult travelSequence(std::uint64_t seed) {
         if (next && WaitDepth::current() != 1) return "次 is enabled with no run under way";
         return "";
     };
+    if (quits) {
+        for (SoakAction& quit : quitActions(end, window))
+            soak.actions.push_back(std::move(quit));
+    }
     soak.play(actionsPerSequence);
+    if (quits) quitAtTheEnd(end);
     return {soak.failure(), soak.played(), soak.playedInWaits()};
 }
 
@@ -144,6 +150,14 @@ INSTANTIATE_TEST_SUITE_P(Seeds, TravelSoak, ::testing::Range(0, 8));
 
 TEST(TravelSoakLong, FreshSeeds) {
     playFreshSeeds(travelSequence);
+}
+
+TEST(TravelSoak, QuitsEndTheProgramAtOnce) {
+    expectQuitsEndTheProgram(3900, 6);
+}
+
+TEST(TravelSoakLong, QuitChild) {
+    playQuittingSequence(travelSequence);
 }
 
 } // namespace
