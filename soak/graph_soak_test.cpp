@@ -129,7 +129,7 @@ TEST_P(GraphSoak, InvariantsHoldAfterEveryAction) {
               sequencesPerBlock);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, GraphSoak, ::testing::Range(0, 8));
+INSTANTIATE_TEST_SUITE_P(Seeds, GraphSoak, ::testing::Range(0, 12));
 
 TEST(GraphSoakLong, FreshSeeds) {
     playFreshSeeds(graphSequence);

@@ -23,7 +23,7 @@ TEST_P(GapSoak, InvariantsHoldAfterEveryAction) {
               sequencesPerBlock);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, GapSoak, ::testing::Range(0, 8));
+INSTANTIATE_TEST_SUITE_P(Seeds, GapSoak, ::testing::Range(0, 12));
 
 TEST(GapSoakLong, FreshSeeds) {
     playFreshSeeds(gapSequence);

@@ -23,7 +23,7 @@ TEST_P(SlideSoak, InvariantsHoldAfterEveryAction) {
               sequencesPerBlock);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, SlideSoak, ::testing::Range(0, 8));
+INSTANTIATE_TEST_SUITE_P(Seeds, SlideSoak, ::testing::Range(0, 12));
 
 TEST(SlideSoakLong, FreshSeeds) {
     playFreshSeeds(slideSequence);

@@ -146,7 +146,7 @@ TEST_P(TravelSoak, InvariantsHoldAfterEveryAction) {
               sequencesPerBlock);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, TravelSoak, ::testing::Range(0, 8));
+INSTANTIATE_TEST_SUITE_P(Seeds, TravelSoak, ::testing::Range(0, 12));
 
 TEST(TravelSoakLong, FreshSeeds) {
     playFreshSeeds(travelSequence);
