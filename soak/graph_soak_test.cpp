@@ -3,7 +3,9 @@
 #include "graph_driver.h"
 #include "key_presses.h"
 #include "soak_input.h"
+#include "plane_picture.h"
 #include "soak_seeds.h"
+#include "whole_picture.h"
 
 #include <QWheelEvent>
 #include <gtest/gtest.h>
@@ -117,7 +119,13 @@ SequenceResult graphSequence(std::uint64_t seed, bool quits) {
         for (SoakAction& quit : quitActions(*d.command1, d.window))
             soak.actions.push_back(std::move(quit));
     }
-    soak.play(actionsPerSequence);
+    if (soak.play(actionsPerSequence) && !quits) {
+        const std::string apart =
+            apartFromWhole("Picture1", d.plane(), [&](PictureSurface& plane) {
+                graph_equation::renderPlanePicture(plane, d.state());
+            });
+        if (!apart.empty()) soak.fail(apart + " at the end");
+    }
     if (quits) quitAtTheEnd(*d.command1);
     return {soak.failure(), soak.played(), soak.playedInWaits()};
 }

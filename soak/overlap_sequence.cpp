@@ -2,8 +2,10 @@
 
 #include "event_soak.h"
 #include "key_presses.h"
+#include "overlap_board_drawing.h"
 #include "soak_input.h"
 #include "wait_depth.h"
+#include "whole_picture.h"
 #include "window_driver.h"
 
 namespace lessons::soak {
@@ -101,7 +103,23 @@ SequenceResult playOverlapSequence(std::unique_ptr<overlap::OverlapScenario> sce
         for (SoakAction& quit : quitActions(c.end, d.window))
             soak.actions.push_back(std::move(quit));
     }
-    soak.play(count);
+    if (soak.play(count) && !quits) {
+        const overlap::OverlapLesson& lesson = d.lesson();
+        for (const std::string& apart :
+             {apartFromWhole("kokuban", c.kokuban.surface,
+                             [&](PictureSurface& board) {
+                                 overlap::prepareBoard(board);
+                                 overlap::renderBoard(board, s, lesson.movingX(), lesson.gridShown());
+                             }),
+              apartFromWhole("gamen", c.gamen.surface,
+                             [&](PictureSurface& graph) {
+                                 overlap::renderGraph(graph, s.graphScale(), lesson.graphPicture());
+                             }),
+              apartFromWhole("hyo", c.hyo.surface, [&](PictureSurface& table) {
+                  overlap::renderTable(table, lesson.tablePrints());
+              })})
+            if (!apart.empty()) soak.fail(apart + " at the end");
+    }
     if (quits) quitAtTheEnd(c.end);
     return {soak.failure(), soak.played(), soak.playedInWaits()};
 }

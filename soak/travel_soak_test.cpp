@@ -7,7 +7,9 @@
 #include "soak_seeds.h"
 #include "text_inputs.h"
 #include "travel_window.h"
+#include "travel_graph_drawing.h"
 #include "wait_depth.h"
+#include "whole_picture.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -134,7 +136,12 @@ SequenceResult travelSequence(std::uint64_t seed, bool quits) {
         for (SoakAction& quit : quitActions(end, window))
             soak.actions.push_back(std::move(quit));
     }
-    soak.play(actionsPerSequence);
+    if (soak.play(actionsPerSequence) && !quits) {
+        const std::string apart =
+            apartFromWhole("gamen", named<PictureBox>(window, "gamen").surface,
+                           [&](PictureSurface& gamen) { travel::renderTravelGraph(gamen, lesson); });
+        if (!apart.empty()) soak.fail(apart + " at the end");
+    }
     if (quits) quitAtTheEnd(end);
     return {soak.failure(), soak.played(), soak.playedInWaits()};
 }
