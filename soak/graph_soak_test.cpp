@@ -16,7 +16,6 @@ namespace {
 using graph_equation::GraphDriver;
 
 constexpr int actionsPerSequence = 60;
-constexpr int sequencesPerBlock = 25;
 
 /// The enabled states of the graph buttons as the lesson's rules give them, followed from what
 /// the user did since the last reset: typing in a box of a panel enables its draw button (and
@@ -130,26 +129,7 @@ SequenceResult graphSequence(std::uint64_t seed, bool quits) {
     return {soak.failure(), soak.played(), soak.playedInWaits()};
 }
 
-class GraphSoak : public ::testing::TestWithParam<int> {};
-
-TEST_P(GraphSoak, InvariantsHoldAfterEveryAction) {
-    playSeeds(graphSequence, 4000 + std::uint64_t(GetParam()) * sequencesPerBlock,
-              sequencesPerBlock);
-}
-
-INSTANTIATE_TEST_SUITE_P(Seeds, GraphSoak, ::testing::Range(0, 12));
-
-TEST(GraphSoakLong, FreshSeeds) {
-    playFreshSeeds(graphSequence);
-}
-
-TEST(GraphSoak, QuitsEndTheProgramAtOnce) {
-    expectQuitsEndTheProgram(4900, 6);
-}
-
-TEST(GraphSoakLong, QuitChild) {
-    playQuittingSequence(graphSequence);
-}
+LESSONS_SOAK_TESTS(GraphSoak, graphSequence, 4000)
 
 } // namespace
 } // namespace lessons::soak

@@ -9,33 +9,13 @@ namespace lessons::soak {
 namespace {
 
 constexpr int actionsPerSequence = 60;
-constexpr int sequencesPerBlock = 25;
 
 SequenceResult slideSequence(std::uint64_t seed, bool quits) {
     return playOverlapSequence(std::make_unique<overlap::TrapezoidScenario>(), seed,
                                actionsPerSequence, quits);
 }
 
-class SlideSoak : public ::testing::TestWithParam<int> {};
-
-TEST_P(SlideSoak, InvariantsHoldAfterEveryAction) {
-    playSeeds(slideSequence, 1000 + std::uint64_t(GetParam()) * sequencesPerBlock,
-              sequencesPerBlock);
-}
-
-INSTANTIATE_TEST_SUITE_P(Seeds, SlideSoak, ::testing::Range(0, 12));
-
-TEST(SlideSoakLong, FreshSeeds) {
-    playFreshSeeds(slideSequence);
-}
-
-TEST(SlideSoak, QuitsEndTheProgramAtOnce) {
-    expectQuitsEndTheProgram(1900, 6);
-}
-
-TEST(SlideSoakLong, QuitChild) {
-    playQuittingSequence(slideSequence);
-}
+LESSONS_SOAK_TESTS(SlideSoak, slideSequence, 1000)
 
 } // namespace
 } // namespace lessons::soak

@@ -20,7 +20,6 @@ namespace {
 using travel::TravelWindow;
 
 constexpr int actionsPerSequence = 60;
-constexpr int sequencesPerBlock = 25;
 
 template <class Control> Control& named(QWidget& window, const char* name) {
     auto* control = window.findChild<Control*>(QString::fromLatin1(name));
@@ -146,26 +145,7 @@ SequenceResult travelSequence(std::uint64_t seed, bool quits) {
     return {soak.failure(), soak.played(), soak.playedInWaits()};
 }
 
-class TravelSoak : public ::testing::TestWithParam<int> {};
-
-TEST_P(TravelSoak, InvariantsHoldAfterEveryAction) {
-    playSeeds(travelSequence, 3000 + std::uint64_t(GetParam()) * sequencesPerBlock,
-              sequencesPerBlock);
-}
-
-INSTANTIATE_TEST_SUITE_P(Seeds, TravelSoak, ::testing::Range(0, 12));
-
-TEST(TravelSoakLong, FreshSeeds) {
-    playFreshSeeds(travelSequence);
-}
-
-TEST(TravelSoak, QuitsEndTheProgramAtOnce) {
-    expectQuitsEndTheProgram(3900, 6);
-}
-
-TEST(TravelSoakLong, QuitChild) {
-    playQuittingSequence(travelSequence);
-}
+LESSONS_SOAK_TESTS(TravelSoak, travelSequence, 3000)
 
 } // namespace
 } // namespace lessons::soak
