@@ -6,8 +6,8 @@
 #include <QByteArray>
 #include <QtGlobal>
 #include <algorithm>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 
 namespace lessons::soak {
 

@@ -80,5 +80,4 @@ private:
 /// tiny numbers, exponent forms, "NaN" and "inf", control characters, very long texts, junk.
 const std::vector<QString>& badTexts();
 
-
 } // namespace lessons::soak

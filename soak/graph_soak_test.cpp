@@ -2,8 +2,8 @@
 #include "event_soak.h"
 #include "graph_driver.h"
 #include "key_presses.h"
-#include "soak_input.h"
 #include "plane_picture.h"
+#include "soak_input.h"
 #include "soak_seeds.h"
 #include "whole_picture.h"
 
@@ -30,8 +30,8 @@ struct EnabledRules {
     /// In the order of GraphDriver::buttonStates: Command4 to Command7, ▲, ▼.
     std::string states() const {
         std::string s;
-        for (bool on : {text1Changed, linesDrawn, text2Changed, equationDrawn, text1Changed,
-                        text1Changed})
+        for (bool on :
+             {text1Changed, linesDrawn, text2Changed, equationDrawn, text1Changed, text1Changed})
             s += on ? '1' : '0';
         return s;
     }
@@ -72,19 +72,25 @@ SequenceResult graphSequence(std::uint64_t seed, bool quits) {
     auto drawsLines = [&d, &rules] { rules.linesDrawn |= !d.text1[0]->text().isEmpty(); };
     for (QAbstractButton* b : {d.command4, d.command8[0], d.command8[1]})
         QObject::connect(b, &QAbstractButton::clicked, drawsLines);
-    QObject::connect(d.command6, &QAbstractButton::clicked, [&d, &rules] {
-        rules.equationDrawn |= !d.text2[0]->text().isEmpty();
-    });
+    QObject::connect(d.command6, &QAbstractButton::clicked,
+                     [&d, &rules] { rules.equationDrawn |= !d.text2[0]->text().isEmpty(); });
 
     soak.actions = windowActions(soak, d.window);
-    const std::pair<const char*, CommandButton*> buttons[] = {
-        {"初期画面", d.command2},   {"小", d.command3[0]},      {"中", d.command3[1]},
-        {"大", d.command3[2]},      {"最小", d.command3[3]},    {"最大", d.command3[4]},
-        {"グラフを描く (a, b)", d.command4}, {"交点の座標 (a, b)", d.command5},
-        {"グラフを描く (p, q)", d.command6}, {"交点の座標 (p, q)", d.command7},
-        {"▲", d.command8[0]},       {"▼", d.command8[1]}};
+    const std::pair<const char*, CommandButton*> buttons[] = {{"初期画面", d.command2},
+                                                              {"小", d.command3[0]},
+                                                              {"中", d.command3[1]},
+                                                              {"大", d.command3[2]},
+                                                              {"最小", d.command3[3]},
+                                                              {"最大", d.command3[4]},
+                                                              {"グラフを描く (a, b)", d.command4},
+                                                              {"交点の座標 (a, b)", d.command5},
+                                                              {"グラフを描く (p, q)", d.command6},
+                                                              {"交点の座標 (p, q)", d.command7},
+                                                              {"▲", d.command8[0]},
+                                                              {"▼", d.command8[1]}};
     for (auto [name, button] : buttons)
-        soak.actions.push_back({std::string("click ") + name, 3, [b = button] { clickControl(*b); }});
+        soak.actions.push_back(
+            {std::string("click ") + name, 3, [b = button] { clickControl(*b); }});
     const std::pair<const char*, TextBox*> boxes[] = {
         {"a", d.text1[0]}, {"b", d.text1[1]}, {"p", d.text2[0]}, {"q", d.text2[1]}};
     for (auto [name, box] : boxes)
@@ -119,10 +125,9 @@ SequenceResult graphSequence(std::uint64_t seed, bool quits) {
             soak.actions.push_back(std::move(quit));
     }
     if (soak.play(actionsPerSequence) && !quits) {
-        const std::string apart =
-            apartFromWhole("Picture1", d.plane(), [&](PictureSurface& plane) {
-                graph_equation::renderPlanePicture(plane, d.state());
-            });
+        const std::string apart = apartFromWhole("Picture1", d.plane(), [&](PictureSurface& plane) {
+            graph_equation::renderPlanePicture(plane, d.state());
+        });
         if (!apart.empty()) soak.fail(apart + " at the end");
     }
     if (quits) quitAtTheEnd(*d.command1);

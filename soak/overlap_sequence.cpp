@@ -53,7 +53,7 @@ private:
 } // namespace
 
 SequenceResult playOverlapSequence(std::unique_ptr<overlap::OverlapScenario> scenario,
-                                std::uint64_t seed, int count, bool quits) {
+                                   std::uint64_t seed, int count, bool quits) {
     WindowDriver d(std::move(scenario));
     overlap::WindowControls& c = d.c;
     if (!activate(d.window)) return {"the window did not become active"};
@@ -62,12 +62,16 @@ SequenceResult playOverlapSequence(std::unique_ptr<overlap::OverlapScenario> sce
     const overlap::OverlapScenario& s = d.scenario();
 
     soak.actions = windowActions(soak, d.window);
-    for (auto [name, button] : {std::pair{"進む", &c.susumu}, {"戻る", &c.modoru},
-                                {"初期画面", &c.syokigamen}, {"自動", &c.jidou},
+    for (auto [name, button] : {std::pair{"進む", &c.susumu},
+                                {"戻る", &c.modoru},
+                                {"初期画面", &c.syokigamen},
+                                {"自動", &c.jidou},
                                 {"ストップ", &c.tomeru}}) {
-        soak.actions.push_back({std::string("click ") + name, 8, [b = button] { clickControl(*b); }});
+        soak.actions.push_back(
+            {std::string("click ") + name, 8, [b = button] { clickControl(*b); }});
     }
-    for (auto [name, box] : {std::pair{"方眼", &c.check1}, {"表", &c.check3}, {"グラフ", &c.check2}})
+    for (auto [name, box] :
+         {std::pair{"方眼", &c.check1}, {"表", &c.check3}, {"グラフ", &c.check2}})
         soak.actions.push_back({std::string("click ") + name, 3, [b = box] { clickControl(*b); }});
     for (int i = 0; i < 3; ++i) {
         soak.actions.push_back({"click option1(" + std::to_string(i) + ")", 2,
@@ -75,8 +79,7 @@ SequenceResult playOverlapSequence(std::unique_ptr<overlap::OverlapScenario> sce
         soak.actions.push_back({"click option4(" + std::to_string(i) + ")", 1,
                                 [&c, i] { clickControl(*c.option4[std::size_t(i)]); }});
     }
-    soak.actions.push_back(
-        {"a bad speed", 4, [&] { enterBadText(soak, *c.combo1.lineEdit()); }});
+    soak.actions.push_back({"a bad speed", 4, [&] { enterBadText(soak, *c.combo1.lineEdit()); }});
     soak.actions.push_back({"a listed speed", 2, [&] { useList(soak, c.combo1); }});
     soak.actions.push_back({"type into Text1", 1, [&] { enterBadText(soak, c.text1); }});
     soak.actions.push_back({"click the board", 1, [&] { clickControl(c.kokuban); }});
@@ -109,7 +112,8 @@ SequenceResult playOverlapSequence(std::unique_ptr<overlap::OverlapScenario> sce
              {apartFromWhole("kokuban", c.kokuban.surface,
                              [&](PictureSurface& board) {
                                  overlap::prepareBoard(board);
-                                 overlap::renderBoard(board, s, lesson.movingX(), lesson.gridShown());
+                                 overlap::renderBoard(board, s, lesson.movingX(),
+                                                      lesson.gridShown());
                              }),
               apartFromWhole("gamen", c.gamen.surface,
                              [&](PictureSurface& graph) {

@@ -15,6 +15,6 @@ namespace lessons::soak {
 /// of 進む, 戻る, 初期画面, 自動 and ストップ those of the lesson's state, and no wait inside
 /// another. With quits, 終了 and the close of the window are among the actions.
 SequenceResult playOverlapSequence(std::unique_ptr<overlap::OverlapScenario> scenario,
-                                std::uint64_t seed, int actions, bool quits);
+                                   std::uint64_t seed, int actions, bool quits);
 
 } // namespace lessons::soak

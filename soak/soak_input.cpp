@@ -189,11 +189,13 @@ void announceQuit(const char* how) {
 
 std::vector<SoakAction> quitActions(QWidget& button, QWidget& window) {
     return {
-        {"click 終了", 1, [&button] {
+        {"click 終了", 1,
+         [&button] {
              announceQuit("click");
              clickControl(button);
          }},
-        {"close the window", 1, [&window] {
+        {"close the window", 1,
+         [&window] {
              announceQuit("close");
              window.close();
          }},

@@ -39,7 +39,6 @@ std::uint64_t freshSeed() {
 
 } // namespace
 
-
 void playSeeds(const Sequence& sequence, std::uint64_t first, int count) {
     int actions = 0;
     int inWaits = 0;
@@ -81,8 +80,8 @@ void playFreshSeeds(const Sequence& sequence) {
             report(seed, result.failure);
         }
     }
-    std::printf("soak %s: %d sequences (%lld actions) in %d s, %d failed\n",
-                programName().c_str(), sequences, actions, seconds, failures);
+    std::printf("soak %s: %d sequences (%lld actions) in %d s, %d failed\n", programName().c_str(),
+                sequences, actions, seconds, failures);
     std::fflush(stdout);
 }
 
@@ -113,15 +112,16 @@ void expectQuitsEndTheProgram(std::uint64_t first, int count) {
         EXPECT_TRUE(sinceQuit.isValid()) << "seed " << seed << ": no quit was announced\n" << shown;
         EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << "seed " << seed << "\n" << shown;
         EXPECT_EQ(child.exitCode(), 0) << "seed " << seed << "\n" << shown;
-        EXPECT_LT(afterQuit, 1000) << "seed " << seed << ": ended " << afterQuit
-                                   << " ms after the quit";
+        EXPECT_LT(afterQuit, 1000)
+            << "seed " << seed << ": ended " << afterQuit << " ms after the quit";
         EXPECT_EQ(shown.find("still running"), std::string::npos) << shown;
     }
 }
 
 void playQuittingSequence(const Sequence& sequence) {
     const QByteArray text = qgetenv("LESSONS_SOAK_QUIT_SEED");
-    if (text.isEmpty()) GTEST_SKIP() << "played by expectQuitsEndTheProgram in a process of its own";
+    if (text.isEmpty())
+        GTEST_SKIP() << "played by expectQuitsEndTheProgram in a process of its own";
     const SequenceResult result = sequence(text.toULongLong(), true);
     // The quit at the end of the sequence ended the program if nothing before it did.
     std::printf("still running after the quit: %s\n", result.failure.c_str());

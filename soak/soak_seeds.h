@@ -45,18 +45,18 @@ void playQuittingSequence(const Sequence& sequence);
 /// The tests of one lesson's sequences, in suites Suite and Suite##Long: twelve blocks of 25
 /// seeds from firstSeed, each block a test of its own so that they run side by side; six
 /// sequences that quit, from firstSeed + 900, each in a process of its own; and the long run.
-#define LESSONS_SOAK_TESTS(Suite, sequence, firstSeed)                                            \
-    class Suite : public ::testing::TestWithParam<int> {};                                        \
-    TEST_P(Suite, InvariantsHoldAfterEveryAction) {                                               \
-        ::lessons::soak::playSeeds(sequence, (firstSeed) + std::uint64_t(GetParam()) * 25, 25);   \
-    }                                                                                             \
-    INSTANTIATE_TEST_SUITE_P(Seeds, Suite, ::testing::Range(0, 12));                              \
-    TEST(Suite##Quits, EndTheProgramAtOnce) {                                                     \
-        ::lessons::soak::expectQuitsEndTheProgram((firstSeed) + 900, 6);                          \
-    }                                                                                             \
-    TEST(Suite##Long, FreshSeeds) {                                                               \
-        ::lessons::soak::playFreshSeeds(sequence);                                                \
-    }                                                                                             \
-    TEST(Suite##Long, QuitChild) {                                                                \
-        ::lessons::soak::playQuittingSequence(sequence);                                          \
+#define LESSONS_SOAK_TESTS(Suite, sequence, firstSeed)                                             \
+    class Suite : public ::testing::TestWithParam<int> {};                                         \
+    TEST_P(Suite, InvariantsHoldAfterEveryAction) {                                                \
+        ::lessons::soak::playSeeds(sequence, (firstSeed) + std::uint64_t(GetParam()) * 25, 25);    \
+    }                                                                                              \
+    INSTANTIATE_TEST_SUITE_P(Seeds, Suite, ::testing::Range(0, 12));                               \
+    TEST(Suite##Quits, EndTheProgramAtOnce) {                                                      \
+        ::lessons::soak::expectQuitsEndTheProgram((firstSeed) + 900, 6);                           \
+    }                                                                                              \
+    TEST(Suite##Long, FreshSeeds) {                                                                \
+        ::lessons::soak::playFreshSeeds(sequence);                                                 \
+    }                                                                                              \
+    TEST(Suite##Long, QuitChild) {                                                                 \
+        ::lessons::soak::playQuittingSequence(sequence);                                           \
     }

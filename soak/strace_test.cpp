@@ -11,8 +11,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QThread>
-#include <gtest/gtest.h>
 #include <csignal>
+#include <gtest/gtest.h>
 
 namespace lessons::soak {
 namespace {
@@ -36,11 +36,17 @@ std::vector<Traced> tracedRuns() {
         {"overlap_gap", bin + "overlap_gap", {}, {}},
         {"travel_graph", bin + "travel_graph", {}, {}},
         {"graph_equation", bin + "graph_equation", {}, {}},
-        {"a sequence in overlap_slide", tests + "soak_overlap_slide_test", child,
+        {"a sequence in overlap_slide",
+         tests + "soak_overlap_slide_test",
+         child,
          {"LESSONS_SOAK_QUIT_SEED=1903"}},
-        {"a sequence in travel_graph", tests + "soak_travel_graph_test", child,
+        {"a sequence in travel_graph",
+         tests + "soak_travel_graph_test",
+         child,
          {"LESSONS_SOAK_QUIT_SEED=3902"}},
-        {"a sequence in graph_equation", tests + "soak_graph_equation_test", child,
+        {"a sequence in graph_equation",
+         tests + "soak_graph_equation_test",
+         child,
          {"LESSONS_SOAK_QUIT_SEED=4902"}},
     };
 }
@@ -57,18 +63,18 @@ bool inside(const QString& path, const QStringList& folders) {
 
 /// The faults in an strace log of file and network calls.
 QStringList faultsIn(const QString& log, const QStringList& writable) {
-    static const QRegularExpression open(
-        QString::fromLatin1(R"re(\b(open|openat|openat2|creat)\((?:AT_FDCWD, )?"([^"]*)", ([A-Z_|]+))re"));
+    static const QRegularExpression open(QString::fromLatin1(
+        R"re(\b(open|openat|openat2|creat)\((?:AT_FDCWD, )?"([^"]*)", ([A-Z_|]+))re"));
     static const QRegularExpression change(QString::fromLatin1(
         R"re(\b(mkdir|mkdirat|unlink|unlinkat|rmdir|rename|renameat2?|link|linkat|symlink|)re"
         R"re(symlinkat|chmod|fchmodat|chown|lchown|fchownat|truncate|utimensat|mknod|mknodat))re"
         R"re(\((?:AT_FDCWD, |\d+, )?"([^"]*)")re"));
     static const QRegularExpression socket(QString::fromLatin1(R"re(\bsocket\((AF_[A-Z0-9]+))re"));
-    static const QRegularExpression address(
-        QString::fromLatin1(R"re(\b(connect|sendto|sendmsg|bind)\(.*sa_family=(AF_[A-Z0-9]+)(?:, sun_path=@?"([^"]*)")?)re"));
+    static const QRegularExpression address(QString::fromLatin1(
+        R"re(\b(connect|sendto|sendmsg|bind)\(.*sa_family=(AF_[A-Z0-9]+)(?:, sun_path=@?"([^"]*)")?)re"));
     const QStringList localPeers{QStringLiteral("/tmp/.X11-unix"), QStringLiteral("/run/user"),
-                                 QStringLiteral("/var/run/dbus"), QStringLiteral("/run/dbus"),
-                                 QStringLiteral("/var/run/nscd"), QStringLiteral("/run/nscd")};
+                                 QStringLiteral("/var/run/dbus"),  QStringLiteral("/run/dbus"),
+                                 QStringLiteral("/var/run/nscd"),  QStringLiteral("/run/nscd")};
     QStringList faults;
     for (const QString& line : log.split(u'\n')) {
         if (const auto m = open.match(line); m.hasMatch()) {
@@ -127,9 +133,9 @@ TEST(Strace, NoProgramWritesAFileOrOpensASocketOfItsOwn) {
                         "is not checked";
     QTemporaryDir logs;
     ASSERT_TRUE(logs.isValid());
-    const QStringList writable{QStringLiteral("/dev"), QStringLiteral("/proc"),
-                               QDir::cleanPath(QStandardPaths::writableLocation(
-                                   QStandardPaths::RuntimeLocation))};
+    const QStringList writable{
+        QStringLiteral("/dev"), QStringLiteral("/proc"),
+        QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))};
     for (const Traced& run : tracedRuns()) {
         SCOPED_TRACE(run.name);
         const QString log = logs.filePath(QString::fromLatin1(run.name).replace(u' ', u'_'));
@@ -138,12 +144,11 @@ TEST(Strace, NoProgramWritesAFileOrOpensASocketOfItsOwn) {
         environment << QStringLiteral("QT_QPA_PLATFORM=offscreen") << run.environment;
         strace.setEnvironment(environment);
         strace.setProcessChannelMode(QProcess::MergedChannels);
-        strace.start(QStringLiteral("strace"), QStringList{QStringLiteral("-f"),
-                                                           QStringLiteral("-qq"),
-                                                           QStringLiteral("-e"),
-                                                           QStringLiteral("trace=%file,%network"),
-                                                           QStringLiteral("-o"), log, run.program}
-                                                   + run.arguments);
+        strace.start(QStringLiteral("strace"),
+                     QStringList{QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-e"),
+                                 QStringLiteral("trace=%file,%network"), QStringLiteral("-o"), log,
+                                 run.program} +
+                         run.arguments);
         ASSERT_TRUE(strace.waitForStarted());
         if (!strace.waitForFinished(runMilliseconds)) {
             // The lesson waits for its user: it is ended from outside, as a logout would.

@@ -6,8 +6,8 @@
 #include "soak_input.h"
 #include "soak_seeds.h"
 #include "text_inputs.h"
-#include "travel_window.h"
 #include "travel_graph_drawing.h"
+#include "travel_window.h"
 #include "wait_depth.h"
 #include "whole_picture.h"
 
@@ -84,8 +84,9 @@ SequenceResult travelSequence(std::uint64_t seed, bool quits) {
 
     soak.actions = windowActions(soak, window);
     for (const char* name : runButtons)
-        soak.actions.push_back({std::string("click ") + name, 3,
-                                [&window, name] { clickControl(named<CommandButton>(window, name)); }});
+        soak.actions.push_back({std::string("click ") + name, 3, [&window, name] {
+                                    clickControl(named<CommandButton>(window, name));
+                                }});
     soak.actions.push_back(
         {"click 次", 14, [&window] { clickControl(named<CommandButton>(window, "tugihe")); }});
     soak.actions.push_back(
@@ -96,9 +97,9 @@ SequenceResult travelSequence(std::uint64_t seed, bool quits) {
     ComboBox& combo1 = named<ComboBox>(window, "Combo1");
     soak.actions.push_back({"a bad pause", 4, [&] { enterBadText(soak, *combo1.lineEdit()); }});
     soak.actions.push_back({"a listed pause", 2, [&] { useList(soak, combo1); }});
-    soak.actions.push_back({"type into a label box", 2, [&] {
-                                enterBadText(soak, named<TextBox>(window, labelBoxes[soak.below(4)]));
-                            }});
+    soak.actions.push_back(
+        {"type into a label box", 2,
+         [&] { enterBadText(soak, named<TextBox>(window, labelBoxes[soak.below(4)])); }});
     // What the user typed into Text1 (a key may type there too) stays until the next minute.
     std::uint64_t typedAtWrite = ~0ull;
     QObject::connect(&named<TextBox>(window, "Text1"), &QLineEdit::textEdited,
@@ -121,7 +122,8 @@ SequenceResult travelSequence(std::uint64_t seed, bool quits) {
         if (!atLoad && minutes.text != numberText(s.minute))
             return "the minutes display reads '" + minutes.text.toStdString() + "' at minute " +
                    std::to_string(s.minute);
-        if (minutes.writes != typedAtWrite && named<TextBox>(window, "Text1").text() != minutes.text)
+        if (minutes.writes != typedAtWrite &&
+            named<TextBox>(window, "Text1").text() != minutes.text)
             return "Text1 does not show the minute";
         for (const char* name : {"syoki", "a1", "b1", "ab1", "a2", "b2", "ab2", "end"})
             if (!named<CommandButton>(window, name).isEnabled())
@@ -136,9 +138,9 @@ SequenceResult travelSequence(std::uint64_t seed, bool quits) {
             soak.actions.push_back(std::move(quit));
     }
     if (soak.play(actionsPerSequence) && !quits) {
-        const std::string apart =
-            apartFromWhole("gamen", named<PictureBox>(window, "gamen").surface,
-                           [&](PictureSurface& gamen) { travel::renderTravelGraph(gamen, lesson); });
+        const std::string apart = apartFromWhole(
+            "gamen", named<PictureBox>(window, "gamen").surface,
+            [&](PictureSurface& gamen) { travel::renderTravelGraph(gamen, lesson); });
         if (!apart.empty()) soak.fail(apart + " at the end");
     }
     if (quits) quitAtTheEnd(end);

@@ -6,8 +6,7 @@ std::string apartFromWhole(const char* name, const PictureSurface& shown,
                            const std::function<void(PictureSurface&)>& drawWhole) {
     const double ratio = shown.devicePixelRatio();
     if (ratio != 1 && ratio != 1.5 && ratio != 2) return "";
-    PictureSurface whole(shown.width(), shown.height(), shown.devicePixelRatio(),
-                         shown.backColor);
+    PictureSurface whole(shown.width(), shown.height(), shown.devicePixelRatio(), shown.backColor);
     drawWhole(whole);
     const QImage& a = shown.image();
     const QImage& b = whole.image();

@@ -651,9 +651,9 @@ TEST_P(SurfaceBelowOne, TextsAndCirclesShrinkWithTheRatio) {
         const QRect one = inkOf(atOne), box = inkOf(small);
         ASSERT_FALSE(one.isEmpty());
         EXPECT_TRUE(scaledFrom(box, one, ratio))
-            << "at 1: " << one.x() << ", " << one.y() << ", " << one.width() << " x " << one.height()
-            << "; at " << ratio << ": " << box.x() << ", " << box.y() << ", " << box.width() << " x "
-            << box.height();
+            << "at 1: " << one.x() << ", " << one.y() << ", " << one.width() << " x "
+            << one.height() << "; at " << ratio << ": " << box.x() << ", " << box.y() << ", "
+            << box.width() << " x " << box.height();
     }
 }
 
