@@ -87,10 +87,12 @@ void OverlapLesson::stepBack(const OverlapSurfaces& s) {
 void OverlapLesson::autoPlay(const OverlapSurfaces& s) {
     if (state.autoPlayRunning) {
         // A second press starts no second loop; it takes back a stop not yet seen by the loop,
-        // so the run under way goes on.
+        // so the run under way goes on, with ストップ enabled as in any run: a quantity chosen
+        // after the stop had it disabled by the reset.
         if (state.stopRequested == 1) {
             state.stopRequested = 0;
             setButton(&ButtonStates::jidou, false);
+            setButton(&ButtonStates::tomeru, true);
         }
         return;
     }

@@ -15,10 +15,14 @@ inline constexpr double outlinedGlyphPixels = 64;
 /// fills the outlines of large glyphs (20 points at a ratio of 2.4, 14 points at 3.4)
 /// antialiased whatever the font and the render hints ask for, so that a text printed again
 /// in the background colour would leave a fringe; those are filled here without it.
+/// Below a scale of 1 (a picture made for a window smaller than its design) the painter puts
+/// glyphs from its cache at their unscaled size, and at unscaled places where nothing else
+/// moves them, so there too the outlines are filled.
 inline void printWithoutAntialiasing(QPainter& painter, QPointF baseline, const QString& text) {
     const QFont& font = painter.font();
     const int pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
-    if (pixels * std::fabs(painter.deviceTransform().m22()) < outlinedGlyphPixels) {
+    const double scale = std::fabs(painter.deviceTransform().m22());
+    if (scale >= 1 && pixels * scale < outlinedGlyphPixels) {
         painter.drawText(baseline, text);
         return;
     }

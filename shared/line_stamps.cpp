@@ -62,6 +62,7 @@ LineStamps::Stamp LineStamps::learn(const QImage& image, QLineF segment, const Q
     const int w = right - left + 1, h = bottom - top + 1;
     prepareScratch(pixels, w, h, image, unpainted);
     QPainter painter(&pixels);
+    scaleBelowOne(painter, pixels);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.translate(dx, dy);
     QPen marker = pen;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <algorithm>
 
 namespace lessons {
@@ -10,6 +11,15 @@ namespace lessons {
 /// from whole or 1/64 logical pixels is exact.
 inline double painterRatio(const QImage& image) {
     return static_cast<const QPaintDevice&>(image).devicePixelRatio();
+}
+
+/// The general painter leaves a device pixel ratio below 1 out of its transform and draws on
+/// such an image as at a ratio of 1 (texts and circles at their unscaled size and place in a
+/// picture made for a window smaller than its design); this scales it by that ratio, so that
+/// it draws there as at any other ratio. Called first, before any other transform.
+inline void scaleBelowOne(QPainter& painter, const QImage& image) {
+    const double r = painterRatio(image);
+    if (r < 1) painter.scale(r, r);
 }
 
 /// A logical shift that moves the painter's device places by exactly -k whole pixels; k is

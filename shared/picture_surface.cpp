@@ -3,6 +3,7 @@
 #include "aliased_text.h"
 #include "flood_fill.h"
 #include "lesson_font.h"
+#include "painter_scale.h"
 #include "pixel_fill.h"
 #include "segment_clip.h"
 
@@ -197,6 +198,7 @@ void PictureSurface::line(QPointF start, QPointF end, const Pen& pen) {
         return;
     }
     QPainter painter(&kept);
+    scaleBelowOne(painter, kept);
     preparePainter(painter);
     if (segment.p1() == segment.p2()) {
         painter.fillRect(QRectF(segment.p1(), QSizeF(1, 1)), toQColor(penColor));
@@ -240,6 +242,7 @@ void PictureSurface::circleDirect(QPointF centre, double radius, const Pen& outl
         return;
     const QPointF onPixel(std::round(x * ratio) / ratio, std::round(y * ratio) / ratio);
     QPainter painter(&kept);
+    scaleBelowOne(painter, kept);
     preparePainter(painter);
     painter.setPen(penFor(outline.color, outline.width, LineStyle::Solid));
     painter.setBrush(fill ? QBrush(toQColor(*fill)) : QBrush(Qt::NoBrush));
@@ -260,6 +263,7 @@ const PictureSurface::Stamp& PictureSurface::stampFor(double radius, int penWidt
         pixels.fill(Qt::transparent);
         pixels.setDevicePixelRatio(ratio);
         QPainter painter(&pixels);
+        scaleBelowOne(painter, pixels);
         preparePainter(painter);
         QPen pen = penFor(0, penWidth, LineStyle::Solid);
         pen.setColor(QColor::fromRgba(stampOutline));
@@ -348,6 +352,7 @@ void PictureSurface::print(QPointF topLeft, const QString& text, const TextStyle
     QRect stamped;
     if (direct) {
         QPainter painter(&kept);
+        scaleBelowOne(painter, kept);
         painter.setFont(font.font);
         painter.setPen(toQColor(style.color));
         printWithoutAntialiasing(painter, baseline, text);

@@ -144,6 +144,7 @@ std::vector<RowColumnLines::Span> RowColumnLines::probe(const QImage& image, QLi
     }
     pixels.fill(0);
     QPainter painter(&pixels);
+    scaleBelowOne(painter, pixels);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.translate(dx, dy);
     QPen marker = pen;

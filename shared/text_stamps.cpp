@@ -53,6 +53,7 @@ QRect TextStamps::print(QImage& image, QPointF baseline, const QString& text, co
     }
     if (!stamp || !stamp->usable) {
         QPainter painter(&image);
+        scaleBelowOne(painter, image);
         painter.setFont(font);
         painter.setPen(QColor::fromRgb(colour));
         printWithoutAntialiasing(painter, baseline, text);
@@ -105,6 +106,7 @@ TextStamps::Stamp TextStamps::learn(const QImage& image, QPointF baseline, const
     // image's size, which only cuts them off.
     prepareScratch(pixels, w, h, image, unpainted);
     QPainter painter(&pixels);
+    scaleBelowOne(painter, pixels);
     painter.translate(dx, dy);
     painter.setFont(font);
     painter.setPen(QColor::fromRgb(painted));

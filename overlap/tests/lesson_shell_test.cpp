@@ -87,6 +87,35 @@ TEST_P(LessonShell, AStopDuringATenSecondWaitActsWhenThatWaitEnds) {
     EXPECT_EQ(lesson.movingX(), start + 3 * step) << "進む works again";
 }
 
+// ストップ, then a quantity (whose reset disables ストップ), then 自動 again, which takes the
+// stop back: the run goes on as a run does, with ストップ there to end it.
+TEST_P(LessonShell, AStopTakenBackAfterAQuantityChoiceLeavesStopUsable) {
+    WindowDriver driver(GetParam().scenario());
+    auto& w = driver.c;
+    const OverlapLesson& lesson = driver.lesson();
+    const int start = lesson.scenario().startPosition();
+    const int step = lesson.scenario().stepSize();
+    driver.typeSpeed(QStringLiteral("01"));
+    std::string statesAfterTakeBack;
+    int stoppedAt = -1;
+    driver.clock.duringPump = [&](int) {
+        if (statesAfterTakeBack.empty() && lesson.movingX() == start + 2 * step) {
+            driver.click(w.tomeru);
+            driver.click(w.option1[1]);
+            driver.click(w.jidou);
+            statesAfterTakeBack = driver.buttonStates();
+        } else if (stoppedAt < 0 && lesson.movingX() == start + 3 * step) {
+            driver.click(w.tomeru);
+            stoppedAt = lesson.movingX();
+        }
+    };
+    driver.click(w.jidou);
+    EXPECT_EQ(statesAfterTakeBack, "00001");
+    EXPECT_EQ(stoppedAt, start + 3 * step) << "ストップ ends the run that went on";
+    EXPECT_EQ(lesson.movingX(), start + 3 * step);
+    EXPECT_EQ(driver.buttonStates(), idle);
+}
+
 // Thousands of presses of every control but 終了, at random moments of auto-play's waits:
 // none of their handlers waits, so no wait ever runs inside another, and the lesson ends idle
 // with the board of its position.

@@ -601,3 +601,62 @@ TEST_P(SurfacePen, NoDrawingDependsOnTheOneBefore) {
 INSTANTIATE_TEST_SUITE_P(Ratios, SurfacePen, testing::Values(1.0, 1.5, 2.0));
 
 } // namespace
+
+namespace {
+
+/// The device pixels of a surface that are not its background.
+QRect inkOf(const PictureSurface& s) {
+    QRect box;
+    const QImage& image = s.image();
+    const QRgb back = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != back) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+/// Whether a box of device pixels is the box at a ratio of 1 scaled to ratio, within a pixel
+/// and a half on every side.
+bool scaledFrom(QRect box, QRect atOne, double ratio) {
+    const QRectF expected(atOne.left() * ratio, atOne.top() * ratio, atOne.width() * ratio,
+                          atOne.height() * ratio);
+    return std::fabs(box.left() - expected.left()) <= 1.5 &&
+           std::fabs(box.top() - expected.top()) <= 1.5 &&
+           std::fabs(box.right() + 1 - expected.right()) <= 1.5 &&
+           std::fabs(box.bottom() + 1 - expected.bottom()) <= 1.5;
+}
+
+class SurfaceBelowOne : public testing::TestWithParam<double> {};
+
+// A picture made for a window smaller than its design has a ratio below 1: its texts and
+// circles are drawn at that ratio like its lines, where the general painter alone would put
+// them at their unscaled size and place (or off the picture). The first print of a text is the
+// painter's, the later ones its stamp.
+TEST_P(SurfaceBelowOne, TextsAndCirclesShrinkWithTheRatio) {
+    const double ratio = GetParam();
+    const auto draw = [](PictureSurface& s, int what) {
+        s.cls();
+        if (what == 2)
+            s.circle({150, 120}, 30, {0x0000FF, 2}, 0x00FF00);
+        else
+            s.printAt({15, 359}, QStringLiteral(" 1200"), {black, 21, true});
+    };
+    for (int what : {0, 1, 2}) {
+        SCOPED_TRACE(what == 2 ? "a circle" : what == 0 ? "a first print" : "a later print");
+        PictureSurface atOne(429, 509, 1.0, 0xC0FFFF), small(429, 509, ratio, 0xC0FFFF);
+        for (int times = 0; times <= what && times < 2; ++times) {
+            draw(atOne, what);
+            draw(small, what);
+        }
+        const QRect one = inkOf(atOne), box = inkOf(small);
+        ASSERT_FALSE(one.isEmpty());
+        EXPECT_TRUE(scaledFrom(box, one, ratio))
+            << "at 1: " << one.x() << ", " << one.y() << ", " << one.width() << " x "
+            << one.height() << "; at " << ratio << ": " << box.x() << ", " << box.y() << ", "
+            << box.width() << " x " << box.height();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, SurfaceBelowOne, testing::Values(0.5, 0.75, 0.9));
+
+} // namespace
