@@ -81,7 +81,7 @@ started=()
 for launcher in "$root"/unpacked/usr/share/applications/*.desktop; do
     [ -f "$launcher" ] || { fail "there is no launcher"; break; }
     name=$(basename "$launcher" .desktop)
-    command=$(sed -n 's/^Exec=//p' "$launcher" | head -n 1)
+    command=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$launcher" | head -n 1)
     icon=$(sed -n 's/^Icon=//p' "$launcher" | head -n 1)
     [ -f "$root/unpacked/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] ||
         fail "$name: its icon '$icon' is not in the package"
@@ -91,13 +91,18 @@ for launcher in "$root"/unpacked/usr/share/applications/*.desktop; do
         continue
     fi
     started+=("$command")
-    if command -v readelf >/dev/null && readelf -d "$program" | grep -qE 'RPATH|RUNPATH'; then
-        fail "$command: it keeps a library search path: $(readelf -d "$program" | grep -E 'RPATH|RUNPATH')"
+    if command -v readelf >/dev/null; then
+        if readelf -d "$program" 2>/dev/null | grep -qE 'RPATH|RUNPATH'; then
+            fail "$command: it keeps a library search path: $(readelf -d "$program" | grep -E 'RPATH|RUNPATH')"
+        fi
+        if readelf -S "$program" 2>/dev/null | grep -q '\.symtab'; then
+            fail "$command: it is not stripped"
+        fi
     fi
 
     log=$root/$command.log
     (cd "$root" && exec env -u LD_LIBRARY_PATH XDG_RUNTIME_DIR="$root/runtime" \
-        QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES="qt.widgets.painting.debug=true" \
+        QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES="qt.widgets.painting=true" \
         PATH="$root/unpacked/usr/bin:$PATH" "$command" 2>"$log") &
     pid=$!
     painted=no
