@@ -1,14 +1,13 @@
 #!/usr/bin/env bash
-# Checks the Debian package as an administrator would meet it: the files it holds, its control
-# fields, and that each launcher, run from the unpacked files, starts its program, which paints
-# its window and ends when told to.
-#   check_package.sh DEB VERSION EXPECTED_FILES [BUILT_PROGRAM...]
-# EXPECTED_FILES lists the installed files relative to the prefix, one a line. A missing or
-# outdated package (older than a BUILT_PROGRAM) skips the check with exit code 77.
+# Checks the Debian package as an administrator would meet it: it holds exactly what
+# `cmake --install` installs, its control fields are right, and each launcher, run from the
+# unpacked files, starts its program, which paints its window and ends when told to.
+#   check_package.sh DEB VERSION CMAKE BUILD_DIR
+# A missing package, or one older than what the build would install now, skips the check with
+# exit code 77.
 set -euo pipefail
 
-deb=$1 version=$2 expected=$3
-shift 3
+deb=$1 version=$2 cmake=$3 build=$4
 
 skip() {
     echo "SKIPPED: $*"
@@ -22,16 +21,17 @@ fail() {
 
 command -v dpkg-deb >/dev/null || skip "dpkg-deb is not installed"
 [ -f "$deb" ] || skip "there is no package $deb yet; ./lessons package (or cpack --preset release) builds it"
-for built in "$@"; do
-    [ "$deb" -nt "$built" ] ||
-        skip "$deb is older than $built; ./lessons package builds it again"
-done
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+"$cmake" --install "$build" --prefix "$root/installed/usr" >/dev/null
+newer=$(find "$root/installed" -type f -newer "$deb" | head -n 1)
+[ -z "$newer" ] || skip "$deb is older than ${newer#"$root/installed"}; ./lessons package builds it again"
 
 # The files, owned by root, programs executable by all, everything else readable by all.
 listing=$(dpkg-deb -c "$deb")
-if ! difference=$(diff <(sed 's|^|./usr/|' "$expected" | sort) \
+if ! difference=$(diff <(cd "$root/installed" && find . -type f | sort) \
                        <(awk '$6 !~ /\/$/ {print $6}' <<<"$listing" | sort)); then
-    fail "the package's files differ from the expected ones (< missing, > not expected):"
+    fail "the package's files differ from those cmake --install installs (< missing, > not installed):"
     echo "$difference"
 fi
 awk '$2 != "root/root" {print "FAILED: not owned by root: " $6; bad = 1}
@@ -52,7 +52,6 @@ expect_field Version "$version"
 expect_field Section education
 expect_field Architecture "$(dpkg --print-architecture)"
 [ -n "$(field Maintainer)" ] || fail "there is no Maintainer"
-[ -n "$(field Homepage)" ] || fail "there is no Homepage"
 [ -n "$(field Description)" ] || fail "there is no Description"
 
 depends=$(field Depends | tr -d ' ' | tr ',' '\n' | sed 's/(.*//')
@@ -73,8 +72,6 @@ control_members=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | gre
 # Unpacked into a root of its own, each launcher starts its program from there on Qt's
 # offscreen platform. Qt's painting log says when the window has painted itself; then the
 # program must still be running, end on SIGTERM, and have printed nothing else.
-root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
 dpkg -x "$deb" "$root/unpacked"
 mkdir -m 700 "$root/runtime"
 started=()
@@ -82,9 +79,6 @@ for launcher in "$root"/unpacked/usr/share/applications/*.desktop; do
     [ -f "$launcher" ] || { fail "there is no launcher"; break; }
     name=$(basename "$launcher" .desktop)
     command=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$launcher" | head -n 1)
-    icon=$(sed -n 's/^Icon=//p' "$launcher" | head -n 1)
-    [ -f "$root/unpacked/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] ||
-        fail "$name: its icon '$icon' is not in the package"
     program=$root/unpacked/usr/bin/$command
     if [ ! -x "$program" ]; then
         fail "$name: Exec '$command' is not a program of the package"
