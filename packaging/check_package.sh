@@ -3,8 +3,8 @@
 # `cmake --install` installs, its control fields are right, and each launcher, run from the
 # unpacked files, starts its program, which paints its window and ends when told to.
 #   check_package.sh DEB VERSION CMAKE BUILD_DIR
-# A missing package, or one older than what the build would install now, skips the check with
-# exit code 77.
+# A missing package, or one that differs from what the build would install now (an outdated
+# one), skips the check with exit code 77.
 set -euo pipefail
 
 deb=$1 version=$2 cmake=$3 build=$4
@@ -20,12 +20,26 @@ fail() {
 }
 
 command -v dpkg-deb >/dev/null || skip "dpkg-deb is not installed"
+command -v readelf >/dev/null || skip "readelf (binutils) is not installed"
 [ -f "$deb" ] || skip "there is no package $deb yet; ./lessons package (or cpack --preset release) builds it"
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 "$cmake" --install "$build" --prefix "$root/installed/usr" >/dev/null
-newer=$(find "$root/installed" -type f -newer "$deb" | head -n 1)
-[ -z "$newer" ] || skip "$deb is older than ${newer#"$root/installed"}; ./lessons package builds it again"
+dpkg -x "$deb" "$root/unpacked"
+
+# The package is outdated when a file differs from the one installed now; the programs, which
+# the package holds stripped, by their build ID.
+build_id() { readelf -n "$1" 2>/dev/null | sed -n 's/^ *Build ID: //p'; }
+while read -r file; do
+    installed=$root/installed/$file packaged=$root/unpacked/$file
+    [ -f "$packaged" ] || continue
+    if [[ "$file" == ./usr/bin/* ]]; then
+        [ "$(build_id "$installed")" = "$(build_id "$packaged")" ] && continue
+    else
+        cmp -s "$installed" "$packaged" && continue
+    fi
+    skip "$deb is outdated: the build installs another ${file#.}; ./lessons package builds it again"
+done < <(cd "$root/installed" && find . -type f)
 
 # The files, owned by root, programs executable by all, everything else readable by all.
 listing=$(dpkg-deb -c "$deb")
@@ -72,7 +86,6 @@ control_members=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | gre
 # Unpacked into a root of its own, each launcher starts its program from there on Qt's
 # offscreen platform. Qt's painting log says when the window has painted itself; then the
 # program must still be running, end on SIGTERM, and have printed nothing else.
-dpkg -x "$deb" "$root/unpacked"
 mkdir -m 700 "$root/runtime"
 started=()
 for launcher in "$root"/unpacked/usr/share/applications/*.desktop; do
@@ -85,13 +98,11 @@ for launcher in "$root"/unpacked/usr/share/applications/*.desktop; do
         continue
     fi
     started+=("$command")
-    if command -v readelf >/dev/null; then
-        if readelf -d "$program" 2>/dev/null | grep -qE 'RPATH|RUNPATH'; then
-            fail "$command: it keeps a library search path: $(readelf -d "$program" | grep -E 'RPATH|RUNPATH')"
-        fi
-        if readelf -S "$program" 2>/dev/null | grep -q '\.symtab'; then
-            fail "$command: it is not stripped"
-        fi
+    if readelf -d "$program" 2>/dev/null | grep -qE 'RPATH|RUNPATH'; then
+        fail "$command: it keeps a library search path: $(readelf -d "$program" | grep -E 'RPATH|RUNPATH')"
+    fi
+    if readelf -S "$program" 2>/dev/null | grep -q '\.symtab'; then
+        fail "$command: it is not stripped"
     fi
 
     log=$root/$command.log
