@@ -10,19 +10,16 @@ namespace lessons::screenshots {
 
 namespace {
 
-constexpr Color red = 0x0000FF;
-constexpr Color cyan = 0xFFFF00;
-constexpr Color yellow = 0x00FFFF;
-constexpr Color blue = 0xFF0000;
-constexpr Color ink = 0x000000;
-constexpr Color graphPaper = 0xC0FFFF;
-constexpr Color tablePaper = 0xC0FFC0;
-
 struct Seen {
     int x, y; // design pixels
     Color colour;
     const char* what;
 };
+
+const Color cyan = paletteColor(Palette::Cyan);
+// The panels of the sliding lessons, where no curve or column is drawn.
+const Seen graphShown{668, 320, 0xC0FFFF, "the graph"};
+const Seen tableShown{300, 650, 0xC0FFC0, "the table"};
 
 struct ShotRow {
     const char* program;
@@ -34,17 +31,17 @@ const ShotRow rows[] = {
      {{265, 260, red, "the overlap at x = 6"},
       {215, 220, cyan, "the trapezoid outside the rectangle"},
       {390, 200, yellow, "the rectangle left uncovered"},
-      {668, 320, graphPaper, "the graph"},
-      {300, 650, tablePaper, "the table"}}},
+      graphShown,
+      tableShown}},
     {"overlap_gap",
      {{260, 290, red, "the overlap at x = 4"},
       {200, 250, cyan, "the triangle outside the square"},
       {390, 200, yellow, "the square left uncovered"},
-      {668, 320, graphPaper, "the graph"},
-      {300, 650, tablePaper, "the table"}}},
+      graphShown,
+      tableShown}},
     {"travel_graph",
-     {{630, 331, ink, "the train's line at minute 30"},
-      {630, 153, ink, "the bicycle's line at minute 30"},
+     {{630, 331, black, "the train's line at minute 30"},
+      {630, 153, black, "the bicycle's line at minute 30"},
       {600, 93, blue, "the guide at Q"}}},
     {"graph_equation",
      {{426, 179, red, "y = x + 2 at x = 5"}, {382, 135, blue, "y = x² at x = 3"}}},
