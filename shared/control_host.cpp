@@ -135,19 +135,6 @@ void ControlHost::paintControl(QPainter& painter, const OverlayControl& control,
 bool ControlHost::paintStillLayer(QPainter& painter, const QRegion& region) {
     const std::optional<StillLayer::Key> key = StillLayer::keyOf(painter, size());
     if (!key) return false;
-    // The layer lies beneath every moving control: a still control above one in the order
-    // of painting must not overlap it where the region is painted.
-    std::vector<QRect> moving;
-    for (const auto& control : overlays) {
-        if (!control->visible()) continue;
-        const QRect area = widgetArea(control->coveredArea());
-        if (control->moves) {
-            if (region.intersects(area)) moving.push_back(area);
-            continue;
-        }
-        for (const QRect& below : moving)
-            if (region.intersects(below & area)) return false;
-    }
     if (!stillLayer->holds(*key)) {
         // A paint of the whole widget gains nothing from a layer drawn first.
         if (QRegion(rect()).subtracted(region).isEmpty()) return false;
@@ -156,8 +143,23 @@ bool ControlHost::paintStillLayer(QPainter& painter, const QRegion& region) {
         layer.setWorldTransform(key->world);
         const QRegion whole(rect());
         paintPicture(layer, rect());
-        for (const auto& control : overlays)
-            if (control->visible() && !control->moves) paintControl(layer, *control, whole);
+        stillAreas.clear();
+        for (std::size_t i = 0; i < overlays.size(); ++i) {
+            const OverlayControl& control = *overlays[i];
+            if (!control.visible() || control.moves) continue;
+            paintControl(layer, control, whole);
+            stillAreas.emplace_back(i, widgetArea(control.coveredArea()));
+        }
+    }
+    // The layer lies beneath every moving control: a still control above one in the order
+    // of painting must not overlap it where the region is painted.
+    for (std::size_t i = 0; i < overlays.size(); ++i) {
+        const OverlayControl& control = *overlays[i];
+        if (!control.visible() || !control.moves) continue;
+        const QRect area = widgetArea(control.coveredArea());
+        if (!region.intersects(area)) continue;
+        for (const auto& [index, still] : stillAreas)
+            if (index > i && region.intersects(still & area)) return false;
     }
     stillLayer->paint(painter, region);
     return true;

@@ -84,6 +84,8 @@ private:
     QRect shown;
     std::vector<std::unique_ptr<OverlayControl>> overlays;
     std::unique_ptr<StillLayer> stillLayer;
+    // The places of the controls in the still layer, by their index in overlays.
+    std::vector<std::pair<std::size_t, QRect>> stillAreas;
 };
 
 } // namespace lessons
