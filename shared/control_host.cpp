@@ -136,8 +136,9 @@ bool ControlHost::paintStillLayer(QPainter& painter, const QRegion& region) {
     const std::optional<StillLayer::Key> key = StillLayer::keyOf(painter, size());
     if (!key) return false;
     if (!stillLayer->holds(*key)) {
-        // A paint of the whole widget gains nothing from a layer drawn first.
-        if (QRegion(rect()).subtracted(region).isEmpty()) return false;
+        // A paint of the whole widget, but for its opaque children, gains nothing from a
+        // layer drawn first.
+        if (region.boundingRect().contains(rect())) return false;
         QImage& pixels = stillLayer->redraw(*key);
         QPainter layer(&pixels);
         layer.setWorldTransform(key->world);
