@@ -111,9 +111,7 @@ void PictureBox::setDesignPixelRatio(double ratio) {
 void PictureBox::zoomChanged() {
     const double ratio = designRatio * zoom();
     if (!drawFromModel || ratio == surface.devicePixelRatio()) return;
-    auto handOn = std::move(surface.changed);
-    surface = PictureSurface(surface.width(), surface.height(), ratio, surface.backColor);
-    surface.changed = std::move(handOn);
+    surface.setDevicePixelRatio(ratio);
     drawFromModel(surface);
 }
 
