@@ -9,6 +9,13 @@
 
 namespace lessons {
 
+namespace {
+
+// The rows of the copy painted at a time.
+constexpr int rowsABand = 64;
+
+} // namespace
+
 SunkenFrame::SunkenFrame(QWidget& parent, const QRect& geometry, int lineWidth)
     : QFrame(&parent) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -51,8 +58,15 @@ void SunkenFrame::paintEvent(QPaintEvent* event) {
     drawInDevicePixels(painter);
     for (const QRect& area : event->region()) {
         const QRect part = device.mapRect(QRectF(area)).toAlignedRect().translated(-origin);
-        for (const QRect& line : lines.intersected(part))
-            painter.drawImage(line.translated(origin), drawn, line);
+        for (const QRect& line : lines.intersected(part)) {
+            // A band of rows at a time: the painter hands a copy of more rows to other
+            // threads, and waking them costs more than the copy of the frame's sides.
+            for (int top = line.top(); top <= line.bottom(); top += rowsABand) {
+                const QRect band(line.left(), top, line.width(),
+                                 std::min(rowsABand, line.bottom() + 1 - top));
+                painter.drawImage(band.translated(origin), drawn, band);
+            }
+        }
     }
 }
 
