@@ -15,6 +15,7 @@ ControlHost::~ControlHost() = default;
 
 void ControlHost::setBackColor(Color color) {
     background = color;
+    dropStillLayer();
     update();
 }
 
@@ -22,6 +23,7 @@ template <class T, class... Args> T& ControlHost::add(Args&&... args) {
     auto control = std::make_unique<T>(*this, std::forward<Args>(args)...);
     T& result = *control;
     result.covered = result.coveredArea();
+    dropStillLayer();
     updateDesignArea(result.covered);
     overlays.push_back(std::move(control));
     return result;
@@ -54,6 +56,7 @@ void ControlHost::setZoom(double zoom, QPointF shift) {
     if (zoom == scale && shift == offset) return;
     scale = zoom;
     offset = shift;
+    dropStillLayer();
     zoomChanged();
     update();
 }
@@ -61,6 +64,7 @@ void ControlHost::setZoom(double zoom, QPointF shift) {
 void ControlHost::setShownArea(const QRect& area) {
     if (area == shown) return;
     shown = area;
+    dropStillLayer();
     update();
 }
 
@@ -94,26 +98,82 @@ void ControlHost::paintPicture(QPainter& painter, const QRect& area) {
     painter.fillRect(area, toQColor(background));
 }
 
-void ControlHost::paintContent(QPainter& painter, const QRegion& region) {
-    for (const QRect& area : region)
-        paintPicture(painter, area);
-    for (const auto& control : overlays) {
-        if (!control->visible()) continue;
-        // A control paints nothing outside the area it covers: one away from the places
-        // painted is left alone, and the others are clipped to the part they reach, which is
-        // far cheaper for every fill than the whole region of a scattered paint.
-        QRegion reached = region.intersected(widgetArea(control->coveredArea()));
-        if (!shown.isNull()) reached &= shown;
-        if (reached.isEmpty()) continue;
-        painter.save();
-        painter.setClipRegion(reached, Qt::IntersectClip);
-        if (zoomed()) {
-            painter.translate(offset);
-            painter.scale(scale, scale);
-        }
-        control->paint(painter);
-        painter.restore();
+void ControlHost::setKeepsStillLayer(bool keeps) {
+    if (keeps == bool(stillLayer)) return;
+    stillLayer = keeps ? std::make_unique<StillLayer>() : nullptr;
+}
+
+void ControlHost::dropStillLayer() {
+    if (stillLayer) stillLayer->drop();
+}
+
+void ControlHost::controlChanged(OverlayControl& control) {
+    // Before the layer is first drawn, the controls are being set up.
+    if (!stillLayer || !stillLayer->everDrawn() || control.moves) return;
+    control.moves = true;
+    stillLayer->drop();
+}
+
+void ControlHost::paintControl(QPainter& painter, const OverlayControl& control,
+                               const QRegion& region) {
+    // A control paints nothing outside the area it covers: one away from the places
+    // painted is left alone, and the others are clipped to the part they reach, which is
+    // far cheaper for every fill than the whole region of a scattered paint.
+    QRegion reached = region.intersected(widgetArea(control.coveredArea()));
+    if (!shown.isNull()) reached &= shown;
+    if (reached.isEmpty()) return;
+    painter.save();
+    painter.setClipRegion(reached, Qt::IntersectClip);
+    if (zoomed()) {
+        painter.translate(offset);
+        painter.scale(scale, scale);
     }
+    control.paint(painter);
+    painter.restore();
+}
+
+bool ControlHost::paintStillLayer(QPainter& painter, const QRegion& region) {
+    const std::optional<StillLayer::Key> key = StillLayer::keyOf(painter, size());
+    if (!key) return false;
+    if (!stillLayer->holds(*key)) {
+        // A paint of the whole widget, but for its opaque children, gains nothing from a
+        // layer drawn first.
+        if (region.boundingRect().contains(rect())) return false;
+        QImage& pixels = stillLayer->redraw(*key);
+        QPainter layer(&pixels);
+        layer.setWorldTransform(key->world);
+        const QRegion whole(rect());
+        paintPicture(layer, rect());
+        stillAreas.clear();
+        for (std::size_t i = 0; i < overlays.size(); ++i) {
+            const OverlayControl& control = *overlays[i];
+            if (!control.visible() || control.moves) continue;
+            paintControl(layer, control, whole);
+            stillAreas.emplace_back(i, widgetArea(control.coveredArea()));
+        }
+    }
+    // The layer lies beneath every moving control: a still control above one in the order
+    // of painting must not overlap it where the region is painted.
+    for (std::size_t i = 0; i < overlays.size(); ++i) {
+        const OverlayControl& control = *overlays[i];
+        if (!control.visible() || !control.moves) continue;
+        const QRect area = widgetArea(control.coveredArea());
+        if (!region.intersects(area)) continue;
+        for (const auto& [index, still] : stillAreas)
+            if (index > i && region.intersects(still & area)) return false;
+    }
+    stillLayer->paint(painter, region);
+    return true;
+}
+
+void ControlHost::paintContent(QPainter& painter, const QRegion& region) {
+    const bool layered = stillLayer && paintStillLayer(painter, region);
+    if (!layered)
+        for (const QRect& area : region)
+            paintPicture(painter, area);
+    for (const auto& control : overlays)
+        if (control->visible() && !(layered && !control->moves))
+            paintControl(painter, *control, region);
 }
 
 void ControlHost::paintEvent(QPaintEvent* event) {

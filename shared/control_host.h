@@ -2,6 +2,7 @@
 
 #include "color.h"
 #include "overlay_controls.h"
+#include "still_layer.h"
 
 #include <QWidget>
 #include <memory>
@@ -50,6 +51,12 @@ public:
     void setShownArea(const QRect& area);
     /// Paints the picture and the overlay controls within region, in widget pixels.
     void paintContent(QPainter& painter, const QRegion& region);
+    /// Keeps what lies beneath the controls that move in a layer of the widget's device
+    /// pixels, drawn again only when the size, the scale or something in it changes: a paint
+    /// of part of the widget copies that and paints the moving controls over it. A control
+    /// moves once it changes after it was drawn into the layer. For a host whose picture is
+    /// its background colour; the pixels are those painted without the layer.
+    void setKeepsStillLayer(bool keeps);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -62,6 +69,13 @@ private:
     friend class OverlayControl;
     template <class T, class... Args> T& add(Args&&... args);
     bool zoomed() const;
+    void paintControl(QPainter& painter, const OverlayControl& control, const QRegion& region);
+    /// Paints the still layer within region, drawing it first when needed; false, painting
+    /// nothing, when the layer cannot stand for what lies beneath the moving controls there.
+    bool paintStillLayer(QPainter& painter, const QRegion& region);
+    /// A control that was drawn into the still layer changed: it moves from now on.
+    void controlChanged(OverlayControl& control);
+    void dropStillLayer();
 
     Color background = 0xFFFFFF;
     bool framesFocus = true;
@@ -69,6 +83,9 @@ private:
     QPointF offset;
     QRect shown;
     std::vector<std::unique_ptr<OverlayControl>> overlays;
+    std::unique_ptr<StillLayer> stillLayer;
+    // The places of the controls in the still layer, by their index in overlays.
+    std::vector<std::pair<std::size_t, QRect>> stillAreas;
 };
 
 } // namespace lessons

@@ -41,6 +41,7 @@ void FittingLineEdit::changeEvent(QEvent* event) {
         widths = Widths(keptWidths);
         fitText();
     } else if (event->type() == QEvent::StyleChange) {
+        textArea.reset();
         fitText();
     }
 }
@@ -135,12 +136,15 @@ double FittingLineEdit::textWidth(int pixelSize) const {
 }
 
 int FittingLineEdit::textAreaWidth() const {
+    const TextArea now{size(), textMargins(), hasFrame(), layoutDirection(), style()};
+    if (textArea && textArea->first == now) return textArea->second;
     QStyleOptionFrame panel;
     initStyleOption(&panel);
     const QRect contents = style()
                                ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
                                .marginsRemoved(textMargins());
-    return contents.width() - 2 * textSideMargin;
+    textArea = {now, contents.width() - 2 * textSideMargin};
+    return textArea->second;
 }
 
 } // namespace lessons

@@ -5,6 +5,10 @@
 
 #include <QFont>
 #include <QLineEdit>
+#include <QMargins>
+
+#include <optional>
+#include <utility>
 
 namespace lessons {
 
@@ -41,6 +45,17 @@ private:
     using Widths = LruCache<std::pair<QString, int>, double>;
     static constexpr std::size_t keptWidths = 128;
     mutable Widths widths{keptWidths};
+    // The text area's width and what it was measured for: a box written at every step asks
+    // for it at every write and paint.
+    struct TextArea {
+        QSize size;
+        QMargins margins;
+        bool framed = false;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+        const QStyle* style = nullptr;
+        bool operator==(const TextArea&) const = default;
+    };
+    mutable std::optional<std::pair<TextArea, int>> textArea;
     QString composing; // the input method's text not yet committed, laid out at the caret
     // Copies of the box's paint: a label box shows the same texts over the same pixels.
     BackdropCopies paints;

@@ -24,8 +24,13 @@ bool LineStamps::draw(QImage& image, QLineF segment, const QPen& pen) {
     // The painter strokes a pen up to one device pixel wide as a hairline, without round ends.
     if (!(width * r > 1) || segment.p1() == segment.p2()) return false;
     if (r != stampsRatio) {
-        stamps = LruCache<Key, Stamp>(512);
-        stampsRatio = r;
+        // A window toggled between two sizes goes back to the stamps of the ratio before.
+        std::swap(stamps, stampsBefore);
+        std::swap(stampsRatio, ratioBefore);
+        if (r != stampsRatio) {
+            stamps = LruCache<Key, Stamp>(512);
+            stampsRatio = r;
+        }
     }
     // Room for the round ends, and a device pixel more, around the line on every side.
     const int margin = int(std::ceil((width / 2.0 + 1) * r)) + 1;

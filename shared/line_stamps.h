@@ -47,6 +47,8 @@ private:
 
     LruCache<Key, Stamp> stamps{512};
     double stampsRatio = 0;
+    LruCache<Key, Stamp> stampsBefore{512}; // learnt at the ratio before
+    double ratioBefore = 0;
     QImage pixels; // where the painter draws a line to learn it, kept with its paint engine
 };
 

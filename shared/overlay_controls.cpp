@@ -62,6 +62,7 @@ void OverlayControl::setVisible(bool visible) {
 }
 
 void OverlayControl::changed() {
+    host.controlChanged(*this);
     const QRect now = coveredArea();
     host.updateDesignArea(QRegion(covered).united(now));
     covered = now;

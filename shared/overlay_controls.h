@@ -53,6 +53,8 @@ private:
 
     ControlHost& host;
     bool shown = true;
+    // Changed after the host drew it into its still layer: painted over that layer.
+    bool moves = false;
     // The host pixels painted for the control the last time it changed.
     QRect covered;
 };

@@ -111,20 +111,7 @@ void PictureBox::setDesignPixelRatio(double ratio) {
 void PictureBox::zoomChanged() {
     const double ratio = designRatio * zoom();
     if (!drawFromModel || ratio == surface.devicePixelRatio()) return;
-    auto handOn = std::move(surface.changed);
-    const Color back = surface.backColor;
-    std::optional<PictureSurface> before = std::move(surface);
-    if (surfaceBefore && surfaceBefore->devicePixelRatio() == ratio &&
-        surfaceBefore->width() == before->width() && surfaceBefore->height() == before->height()) {
-        surface = std::move(*surfaceBefore);
-        // As a fresh surface: the background all over, no current point.
-        surface.backColor = back;
-        surface.cls();
-    } else {
-        surface = PictureSurface(before->width(), before->height(), ratio, back);
-    }
-    surfaceBefore = std::move(before);
-    surface.changed = std::move(handOn);
+    surface.setDevicePixelRatio(ratio);
     drawFromModel(surface);
 }
 

@@ -89,10 +89,6 @@ private:
     std::vector<QRect> requested;
     bool aroundAll = false;
     std::optional<Move> pendingMove;
-    // The surface of the ratio before the last zoom change, kept with what it learnt of its
-    // lines and texts: a window that goes back and forth between two sizes (full screen and
-    // not) draws at either ratio as quickly as it did there before.
-    std::optional<PictureSurface> surfaceBefore;
     bool deliveryPosted = false;
 };
 

@@ -108,12 +108,23 @@ QFont surfaceFont(double points, bool bold) {
 } // namespace
 
 PictureSurface::PictureSurface(int width, int height, double devicePixelRatio, Color back)
-    : backColor(back), logicalWidth(std::max(1, width)), logicalHeight(std::max(1, height)),
-      ratio(devicePixelRatio > 0 && std::isfinite(devicePixelRatio) ? devicePixelRatio : 1.0),
-      kept(int(std::ceil(logicalWidth * ratio)), int(std::ceil(logicalHeight * ratio)),
-           QImage::Format_RGB32) {
+    : backColor(back), logicalWidth(std::max(1, width)), logicalHeight(std::max(1, height)) {
+    setDevicePixelRatio(devicePixelRatio);
+}
+
+void PictureSurface::setDevicePixelRatio(double devicePixelRatio) {
+    ratio = devicePixelRatio > 0 && std::isfinite(devicePixelRatio) ? devicePixelRatio : 1.0;
+    kept = QImage(int(std::ceil(logicalWidth * ratio)), int(std::ceil(logicalHeight * ratio)),
+                  QImage::Format_RGB32);
     kept.setDevicePixelRatio(ratio);
     kept.fill(toQColor(backColor));
+    current = {};
+    // The circles' stamps and the texts' measures are of one ratio; the line and text stamps
+    // keep what they learnt at each ratio apart.
+    stamps.clear();
+    lastStamp = nullptr;
+    printFonts.clear();
+    inkBoxes = LruCache<BoundsKey, QRectF>(256);
 }
 
 void PictureSurface::notify(const QRectF& touched) {

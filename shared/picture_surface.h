@@ -50,6 +50,9 @@ public:
     int width() const { return logicalWidth; }
     int height() const { return logicalHeight; }
     double devicePixelRatio() const { return ratio; }
+    /// The picture at another device pixel ratio, cleared to the back colour; the stamps the
+    /// surface learnt of its lines and texts at the ratio before are kept for a return to it.
+    void setDevicePixelRatio(double devicePixelRatio);
     const QImage& image() const { return kept; }
 
     /// The colour of the logical pixel (x, y), read from its top-left device pixel.

@@ -41,9 +41,15 @@ bool RowColumnLines::draw(QImage& image, QLineF segment, const QPen& pen) {
     if (std::pair(segment.x2(), segment.y2()) < std::pair(segment.x1(), segment.y1()))
         segment = QLineF(segment.p2(), segment.p1());
     if (image.size() != endsSize || r != endsRatio) {
-        ends = LruCache<EndKey, std::vector<Span>>(4096);
-        endsSize = image.size();
-        endsRatio = r;
+        // A window toggled between two sizes goes back to the ends learnt before.
+        std::swap(ends, endsBefore);
+        std::swap(endsSize, sizeBefore);
+        std::swap(endsRatio, ratioBefore);
+        if (image.size() != endsSize || r != endsRatio) {
+            ends = LruCache<EndKey, std::vector<Span>>(4096);
+            endsSize = image.size();
+            endsRatio = r;
+        }
     }
 
     const double across = horizontal ? segment.y1() : segment.x1();

@@ -43,6 +43,10 @@ private:
     LruCache<EndKey, std::vector<Span>> ends{4096};
     QSize endsSize;
     double endsRatio = 0;
+    // The ends learnt for the image size and ratio before.
+    LruCache<EndKey, std::vector<Span>> endsBefore{4096};
+    QSize sizeBefore;
+    double ratioBefore = 0;
     // Images the painter draws the ends into, one for each size, kept with their paint
     // engines.
     std::map<std::pair<int, int>, QImage> probeImages;

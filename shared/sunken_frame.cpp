@@ -4,9 +4,17 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace lessons {
+
+namespace {
+
+// The rows of the copy painted at a time.
+constexpr int rowsABand = 64;
+
+} // namespace
 
 SunkenFrame::SunkenFrame(QWidget& parent, const QRect& geometry, int lineWidth)
     : QFrame(&parent) {
@@ -30,10 +38,18 @@ void SunkenFrame::paintEvent(QPaintEvent* event) {
         return;
     }
     const QSize pixels(int(std::ceil(width() * ratio)), int(std::ceil(height() * ratio)));
+    // The lines lie within the frame's width of the edges; the copy holds only a band that
+    // wide and a little more, and leaves the inside, which the frame never paints, as it is.
+    const int band = int(std::ceil((frameWidth() + 1) * ratio)) + 1;
+    const QRect all(QPoint(0, 0), pixels);
+    const QRegion lines = QRegion(all).subtracted(all.adjusted(band, band, -band, -band));
     if (drawn.size() != pixels || drawn.devicePixelRatio() != ratio) {
         drawn = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
         drawn.setDevicePixelRatio(ratio);
-        drawn.fill(Qt::transparent);
+        for (const QRect& part : lines)
+            for (int y = part.top(); y <= part.bottom(); ++y)
+                std::fill_n(reinterpret_cast<QRgb*>(drawn.scanLine(y)) + part.left(),
+                            part.width(), QRgb(0));
         QPainter own(&drawn);
         drawFrame(&own);
     }
@@ -41,9 +57,16 @@ void SunkenFrame::paintEvent(QPaintEvent* event) {
     const QPoint origin(int(device.dx()), int(device.dy()));
     drawInDevicePixels(painter);
     for (const QRect& area : event->region()) {
-        const QRect part =
-            device.mapRect(QRectF(area)).toAlignedRect().translated(-origin) & drawn.rect();
-        painter.drawImage(part.translated(origin), drawn, part);
+        const QRect part = device.mapRect(QRectF(area)).toAlignedRect().translated(-origin);
+        for (const QRect& line : lines.intersected(part)) {
+            // A band of rows at a time: the painter hands a copy of more rows to other
+            // threads, and waking them costs more than the copy of the frame's sides.
+            for (int top = line.top(); top <= line.bottom(); top += rowsABand) {
+                const QRect band(line.left(), top, line.width(),
+                                 std::min(rowsABand, line.bottom() + 1 - top));
+                painter.drawImage(band.translated(origin), drawn, band);
+            }
+        }
     }
 }
 

@@ -29,10 +29,17 @@ QRect TextStamps::print(QImage& image, QPointF baseline, const QString& text, co
                         FontKey fontKey, QRgb colour) {
     const double r = painterRatio(image);
     if (r != stampsRatio) {
-        stamps = LruCache<Key, Stamp>(512);
-        seenOnce = LruCache<Key, bool>(512);
-        fontMetrics.clear();
-        stampsRatio = r;
+        // A window toggled between two sizes goes back to the stamps of the ratio before.
+        std::swap(stamps, before.stamps);
+        std::swap(seenOnce, before.seenOnce);
+        std::swap(fontMetrics, before.fontMetrics);
+        std::swap(stampsRatio, before.ratio);
+        if (r != stampsRatio) {
+            stamps = LruCache<Key, Stamp>(512);
+            seenOnce = LruCache<Key, bool>(512);
+            fontMetrics.clear();
+            stampsRatio = r;
+        }
     }
     const double x = r * baseline.x(), y = r * baseline.y();
     const double anchorX = std::floor(x), anchorY = std::floor(y);

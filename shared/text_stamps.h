@@ -60,6 +60,13 @@ private:
     LruCache<Key, bool> seenOnce{512};
     double stampsRatio = 0;
     std::map<FontKey, Metrics> fontMetrics;
+    // What was learnt at the ratio before.
+    struct Before {
+        LruCache<Key, Stamp> stamps{512};
+        LruCache<Key, bool> seenOnce{512};
+        std::map<FontKey, Metrics> fontMetrics;
+        double ratio = 0;
+    } before;
     QImage pixels; // where the painter prints a text to learn it, kept with its paint engine
 };
 

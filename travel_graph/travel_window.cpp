@@ -12,6 +12,8 @@ namespace lessons::travel {
 TravelWindow::TravelWindow(double devicePixelRatio)
     : FormWindow(QStringLiteral("４.関数 (by Vossel)"), darkGreen) {
     setClientSize(853, 620);
+    // Only the markers and the guides of the scene move.
+    setKeepsStillLayer(true);
     buildPanel();
     track = std::make_unique<TravelScene>(*this);
     buildRightSide(devicePixelRatio);
