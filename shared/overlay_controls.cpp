@@ -20,7 +20,7 @@ constexpr double farAway = 1e6;
 
 // Host pixels around a control's reach that are painted again with it: a device pixel that
 // a fractional ratio shares with the neighbour, and antialiased text edges.
-constexpr int repaintMargin = 2;
+constexpr int defaultRepaintMargin = 2;
 
 bool placeable(double x, double y, double w, double h) {
     return allFinite({x, y, w, h}) && std::fabs(x) < farAway && std::fabs(y) < farAway &&
@@ -72,8 +72,12 @@ QRect OverlayControl::coveredArea() const {
     // Not cut to the host's size: the host may grow after the control was painted.
     const QRectF area = shown ? reach() : QRectF();
     if (area.isEmpty()) return {};
-    return area.toAlignedRect().adjusted(-repaintMargin, -repaintMargin, repaintMargin,
-                                         repaintMargin);
+    const int margin = repaintMargin();
+    return area.toAlignedRect().adjusted(-margin, -margin, margin, margin);
+}
+
+int OverlayControl::repaintMargin() const {
+    return defaultRepaintMargin;
 }
 
 Label::Label(ControlHost& host, const QString& text, double left, double top, double width,
@@ -268,6 +272,12 @@ void LineControl::stroke(QPainter& painter, const QLineF& segment) const {
 QRectF LineControl::reach() const {
     const auto drawn = drawnSegment(owner().designArea());
     return drawn ? strokeReach(*drawn, lineWidth) : QRectF();
+}
+
+// An aliased stroke's reach already keeps a pixel beyond its round caps, more than a device
+// pixel at any ratio: a guide moved at every step repaints no more of its host than that.
+int LineControl::repaintMargin() const {
+    return 0;
 }
 
 ShapeControl::ShapeControl(ControlHost& host, Kind kind, double left, double top, double width,

@@ -47,6 +47,8 @@ private:
     virtual void paint(QPainter& painter) const = 0;
     /// Where painting may touch the host, in the host's pixels; empty for nothing drawn.
     virtual QRectF reach() const = 0;
+    /// Host pixels around the reach that are painted again with the control.
+    virtual int repaintMargin() const;
     /// The host pixels that hold the control as it is now, with room for rounding to device
     /// pixels and for antialiasing at any ratio.
     QRect coveredArea() const;
@@ -136,6 +138,7 @@ public:
 private:
     void paint(QPainter& painter) const override;
     QRectF reach() const override;
+    int repaintMargin() const override;
     /// The segment as drawn within bounds: whole pixels, far ends cut back; none when nothing
     /// of it is drawn.
     std::optional<QLineF> drawnSegment(const QRectF& bounds) const;

@@ -1,5 +1,6 @@
 // A change of an overlay control has its host paint again where the control was and where it
 // is now, and nowhere else; what the screen keeps from before shows no trace of the old place.
+#include "dashed_line.h"
 #include "form_window.h"
 #include "lesson_font.h"
 #include "paint_recorder.h"
@@ -8,6 +9,8 @@
 
 #include <QCoreApplication>
 #include <QPaintEvent>
+#include <QPainter>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string_view>
@@ -58,6 +61,11 @@ const Change changes[] = {
     {"label colour", [](Scene& s) { s.label->setForeColor(red); }},
     {"plate hidden", [](Scene& s) { s.plate->setVisible(false); }},
     {"guide moved down", [](Scene& s) { s.guide->setEnds(20, 230.5, 180, 230.5); }},
+    // A guide that follows a point moves by a pixel or two at a step, over its old place.
+    {"guide moved one pixel", [](Scene& s) { s.guide->setEnds(20, 201, 221, 201); }},
+    {"guide moved up two pixels", [](Scene& s) { s.guide->setEnds(20, 198, 219, 198); }},
+    {"dashed line moved one pixel", [](Scene& s) { s.dashes->setEnds(202, 20, 202, 181); }},
+    {"slant line moved one pixel", [](Scene& s) { s.slant->setEnds(251, 21, 381, 121); }},
     {"slant line turned", [](Scene& s) { s.slant->setEnds(250, 120, 390, 20); }},
     {"dashed line moved", [](Scene& s) { s.dashes->setEnds(207, 21, 207, 180); }},
     {"marker moved", [](Scene& s) { s.marker->setTop(60); }},
@@ -108,6 +116,57 @@ TEST_P(OverlayRepaint, PaintsOnlyTheOldAndNewPlacesAndLeavesNoTrace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, OverlayRepaint, testing::Values(1.0, 1.25, 1.5, 2.0));
+
+// The area a line repaints holds all of its stroke: nothing of it is cut off, at any ratio,
+// whatever its width and wherever within a pixel its ends lie.
+class LineRepaintArea : public testing::TestWithParam<double> {};
+
+TEST_P(LineRepaintArea, HoldsTheWholeStroke) {
+    const double ratio = GetParam();
+    struct Stroke {
+        QLineF at;
+        int width;
+        bool dashed;
+    };
+    const Stroke strokes[] = {
+        {{20, 50, 220, 50}, 3, false},   {{20.5, 80.5, 220.5, 80.5}, 3, false},
+        {{141, 30, 141, 160}, 3, false}, {{60, 120, 200, 120}, 5, false},
+        {{30, 20, 170, 130}, 2, false},  {{40, 150, 160, 150}, 1, false},
+        {{230, 20, 230, 170}, 1, true},  {{20, 170, 200, 170}, 1, true},
+        {{250, 20, 380, 120}, 5, false}, {{100, 10, 101, 190}, 3, false},
+    };
+    for (const Stroke& stroke : strokes) {
+        ControlHost host;
+        host.resize(400, 200);
+        host.setBackColor(white);
+        LineControl& line = host.addLine(stroke.at.x1(), stroke.at.y1(), stroke.at.x2(),
+                                         stroke.at.y2(), blue, stroke.width);
+        if (stroke.dashed) line.setStyle(LineControl::Style::Dashed);
+        // The line as the painter strokes it, with no clip: round caps, whole pixels.
+        QImage expected(int(std::ceil(400 * ratio)), int(std::ceil(200 * ratio)),
+                        QImage::Format_RGB32);
+        expected.setDevicePixelRatio(ratio);
+        expected.fill(Qt::white);
+        {
+            QPainter p(&expected);
+            const QLineF drawn(std::nearbyint(stroke.at.x1()), std::nearbyint(stroke.at.y1()),
+                               std::nearbyint(stroke.at.x2()), std::nearbyint(stroke.at.y2()));
+            // Scaled, a thin dashed line along a row or a column is filled dash by dash.
+            if (!(stroke.dashed && ratio != 1 && paintAxisDashes(p, drawn, toQColor(blue)))) {
+                QPen pen(toQColor(blue));
+                pen.setWidth(stroke.width);
+                pen.setCapStyle(Qt::RoundCap);
+                if (stroke.dashed) pen.setStyle(Qt::DashLine);
+                p.setPen(pen);
+                p.drawLine(drawn);
+            }
+        }
+        EXPECT_TRUE(renderDirectly(host, ratio) == expected)
+            << "width " << stroke.width << " from " << stroke.at.x1() << "," << stroke.at.y1();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, LineRepaintArea, testing::Values(1.0, 1.25, 1.5, 2.0, 3.0));
 
 // Setting a control to what it already is paints nothing: a window that places all its labels
 // after every step repaints only those that moved.
