@@ -2,9 +2,16 @@
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
+#include <utility>
 
 namespace lessons {
+
+void EventClock::wakeAt(std::int64_t time, QObject* context, std::function<void()> action) {
+    const std::int64_t remaining = std::clamp<std::int64_t>(time - milliseconds(), 0, 1 << 30);
+    QTimer::singleShot(int(remaining), Qt::PreciseTimer, context, std::move(action));
+}
 
 SystemEventClock::SystemEventClock() = default;
 SystemEventClock::~SystemEventClock() = default;

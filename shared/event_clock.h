@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
+class QObject;
 class QTimer;
 
 namespace lessons {
@@ -17,6 +19,10 @@ public:
     /// Runs the pending window events once. It may sleep until the next event arrives or
     /// until deadline (in milliseconds of this clock), whichever comes first.
     virtual void pump(std::int64_t deadline) = 0;
+    /// Runs action once on the event thread when this clock reaches time, in a pump or in
+    /// the window's own event loop, unless context is gone by then. By default a timer of
+    /// the system.
+    virtual void wakeAt(std::int64_t time, QObject* context, std::function<void()> action);
 };
 
 /// The real clock: a monotonic counter, and a pump that sleeps until an event or the deadline.

@@ -203,6 +203,12 @@ QImage FormWindow::lessonImage(double devicePixels) {
     return image;
 }
 
+bool FormWindow::event(QEvent* event) {
+    // A paint held back by the pacer comes again when its frame is due.
+    if (event->type() == QEvent::UpdateRequest && !pacer.admits()) return true;
+    return ControlHost::event(event);
+}
+
 void FormWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     endProgram();

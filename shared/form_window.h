@@ -1,6 +1,7 @@
 #pragma once
 
 #include "control_host.h"
+#include "frame_pacer.h"
 #include "zoom_layout.h"
 
 #include <QImage>
@@ -82,6 +83,7 @@ public:
     ZoomLayout& zoomLayout() { return layout; }
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -109,6 +111,7 @@ private:
     // A new design sets its smallest size: a resize that makes is not the person's.
     bool settingDesign = false;
     ZoomLayout layout{*this};
+    FramePacer pacer{*this};
 };
 
 } // namespace lessons

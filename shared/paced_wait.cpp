@@ -12,7 +12,7 @@ std::int32_t typedWait(const QString& text, int factor) {
 }
 
 void waitPaced(std::int32_t ms, EventClock& clock, const std::function<bool()>& over) {
-    const WaitDepth depth;
+    const WaitDepth depth(clock);
     const std::int64_t length = std::min(ms, longestPacedWait);
     const std::int64_t start = clock.milliseconds();
     std::int64_t latest = start;

@@ -194,7 +194,7 @@ bool TravelLesson::waitForNext(std::uint64_t generation) {
     }
     display.tugiheEnabled = true;
     notify();
-    const WaitDepth depth;
+    const WaitDepth depth(*clock);
     // resetScreen leaves nextRequested at 1, so minute 0 goes on to minute 1 after one pump.
     do {
         clock->pump(clock->milliseconds() + idlePumpMilliseconds);

@@ -16,6 +16,16 @@ void FakeEventClock::pump(std::int64_t deadline) {
     QCoreApplication::processEvents();
     if (duringPump) duringPump(pumps);
     now += stepPerPump;
+    std::vector<Wake> due, later;
+    for (Wake& wake : wakes)
+        (wake.time <= now ? due : later).push_back(std::move(wake));
+    wakes = std::move(later);
+    for (Wake& wake : due)
+        if (wake.context) wake.action();
+}
+
+void FakeEventClock::wakeAt(std::int64_t time, QObject* context, std::function<void()> action) {
+    wakes.push_back({time, context, std::move(action)});
 }
 
 } // namespace lessons

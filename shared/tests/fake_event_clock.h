@@ -2,6 +2,7 @@
 
 #include "event_clock.h"
 
+#include <QPointer>
 #include <functional>
 #include <vector>
 
@@ -13,6 +14,8 @@ class FakeEventClock : public EventClock {
 public:
     std::int64_t milliseconds() override;
     void pump(std::int64_t deadline) override;
+    /// The action runs at the end of the first pump that brings the time to or past time.
+    void wakeAt(std::int64_t time, QObject* context, std::function<void()> action) override;
 
     std::int64_t now = 0;
     /// Milliseconds that pass during each pump.
@@ -29,6 +32,14 @@ public:
     /// The lengths of the waits that pumped, in order: a wait is a run of pumps with one
     /// deadline, and it began at the time of its first pump.
     std::vector<std::int64_t> waits() const;
+
+private:
+    struct Wake {
+        std::int64_t time;
+        QPointer<QObject> context;
+        std::function<void()> action;
+    };
+    std::vector<Wake> wakes;
 };
 
 } // namespace lessons

@@ -9,8 +9,8 @@
 #include "pixels.h"
 #include "text_inputs.h"
 
-#include <QMouseEvent>
 #include <QBackingStore>
+#include <QMouseEvent>
 #include <QPaintEngine>
 #include <QTest>
 #include <QtTest/qtestspontaneevent.h>
@@ -38,7 +38,8 @@ QImage onScreen(QWidget& window) {
 }
 
 // An animation as the lessons run one: each step draws the picture three times over and
-// moves a marker, then waits; only the last picture of a step may ever be seen.
+// moves a marker, then waits for a frame of the screen (60 Hz); only the last picture of a
+// step may ever be seen.
 TEST(PictureBox, ShowsEveryStepOfAnAnimationOnceWithItsFinalPicture) {
     FormWindow window(QStringLiteral("t"), teal);
     window.setClientSize(300, 200);
@@ -70,7 +71,7 @@ TEST(PictureBox, ShowsEveryStepOfAnAnimationOnceWithItsFinalPicture) {
         }
         marker.move(15 + 20 * step, 100);
         const std::size_t pumpsBefore = afterPump.size();
-        waitPaced(3, clock);
+        waitPaced(17, clock);
         ASSERT_GT(afterPump.size(), pumpsBefore);
         for (std::size_t i = pumpsBefore; i < afterPump.size(); ++i) {
             const Seen& seen = afterPump[i];
