@@ -1,6 +1,7 @@
 // The frames a run shows on a 60 Hz screen: a run that steps every 10 ms paints at most once
 // a frame, ends with its last minute on the screen, and a press during it answers at once.
 #include "paced_wait.h"
+#include "paint_recorder.h"
 #include "travel_fixture.h"
 
 #include <QBackingStore>
@@ -88,6 +89,18 @@ TEST_F(Frames, APressDuringARunIsShownAtOnce) {
     const auto shown = frames.times.lower_bound(pressedAt);
     ASSERT_NE(shown, frames.times.end());
     EXPECT_LE(*shown - pressedAt, 1) << "painted with the press or in the pump after it";
+}
+
+// Outside a run nothing is held, as when a drag moves a picture: each change is painted
+// before the next, however close.
+TEST_F(Frames, OutsideARunEveryChangeIsPaintedAtOnce) {
+    PaintRecorder paints;
+    box("sen")->installEventFilter(&paints);
+    for (int change = 1; change <= 3; ++change) {
+        box("sen")->update();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(paints.paints, change);
+    }
 }
 
 } // namespace
