@@ -1,0 +1,147 @@
+#include "text_pictures.h"
+
+#include "aliased_text.h"
+
+#include <QFont>
+#include <QGlyphRun>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QRawFont>
+#include <QTextLine>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace lessons {
+
+namespace {
+
+// Lines wider or taller than this many device pixels are drawn by the painter each time.
+constexpr int largestPicture = 4096;
+
+// Glyphs this much larger than the painter's limit for cached glyphs are surely outlines.
+constexpr double outlinedMargin = 1.02;
+
+// Whether the painter blends into an image whose pixels a picture blends into alike.
+bool blendsLikeAPicture(const QPainter& painter) {
+    const QPaintEngine* engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || !engine->paintDevice() ||
+        engine->paintDevice()->devType() != QInternal::Image)
+        return false;
+    const QImage::Format format = static_cast<const QImage*>(engine->paintDevice())->format();
+    const QPen& pen = painter.pen();
+    return (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied) &&
+           painter.opacity() == 1 &&
+           painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
+           pen.style() == Qt::SolidLine && pen.brush().style() == Qt::SolidPattern &&
+           pen.color().alpha() == 255 && painter.deviceTransform().type() <= QTransform::TxScale;
+}
+
+// Whether the painter fills the line's glyphs as outlines, run by run, with no pixel touched
+// by two runs: each run larger than the painter caches, apart from the others by more than
+// its outlines may differ from its glyphs' boxes, and no line drawn under or through them.
+bool filledApart(const QTextLine& line, const QTransform& device, QPointF origin) {
+    const QList<QGlyphRun> runs = line.glyphRuns();
+    if (runs.isEmpty()) return false;
+    const double scale = std::sqrt(std::fabs(device.determinant()));
+    std::vector<QRectF> inks;
+    for (const QGlyphRun& run : runs) {
+        if (run.overline() || run.underline() || run.strikeOut()) return false;
+        const QRawFont face = run.rawFont();
+        if (face.pixelSize() * scale < outlinedGlyphPixels * outlinedMargin) return false;
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> places = run.positions();
+        QRectF ink;
+        for (qsizetype i = 0; i < glyphs.size(); ++i)
+            ink |= face.boundingRect(glyphs[i]).translated(places[i]);
+        if (ink.isEmpty()) continue;
+        // A logical pixel for the hinting of the outlines, a device pixel for coverage.
+        const QRectF reach =
+            device.mapRect(ink.translated(origin).adjusted(-1, -1, 1, 1)).adjusted(-1, -1, 1, 1);
+        for (const QRectF& other : inks)
+            if (other.intersects(reach)) return false;
+        inks.push_back(reach);
+    }
+    return true;
+}
+
+} // namespace
+
+void TextPictures::draw(QPainter& painter, const QTextLine& line, QPointF origin,
+                        const QString& text, const QFont& font) {
+    if (!blendsLikeAPicture(painter)) {
+        line.draw(&painter, origin);
+        return;
+    }
+    const QTransform m = painter.deviceTransform();
+    const Key key{text,
+                  font.key(),
+                  painter.pen().color().rgba(),
+                  int(painter.renderHints()),
+                  painter.device() ? painter.device()->logicalDpiY() : 0,
+                  {m.m11(), m.m12(), m.m21(), m.m22(), m.dx(), m.dy(), origin.x(), origin.y()}};
+    const Picture* picture = pictures.find(key);
+    if (!picture && seenOnce.find(key))
+        picture = &pictures.insert(key, learn(painter, line, origin));
+    else if (!picture)
+        seenOnce.insert(key, true);
+    if (!picture || !picture->usable || !blend(painter, *picture)) line.draw(&painter, origin);
+}
+
+TextPictures::Picture TextPictures::learn(const QPainter& painter, const QTextLine& line,
+                                          QPointF origin) {
+    const QTransform m = painter.deviceTransform();
+    if (!filledApart(line, m, origin)) return {};
+    // No glyph reaches a quarter of a line height beyond the line's box; ink on the edge of
+    // the area learnt shows one that does.
+    const double spare = line.height() / 4;
+    const QRect area =
+        m.mapRect(QRectF(origin.x() - spare, origin.y() - spare,
+                         line.naturalTextWidth() + 2 * spare, line.height() + 2 * spare))
+            .toAlignedRect()
+            .intersected(QRect(0, 0, largestPicture, largestPicture));
+    if (area.isEmpty()) return {};
+    // The line is drawn at the very device pixels of the painter, so that every outline
+    // lands where it lands there.
+    if (scratch.width() <= area.right() || scratch.height() <= area.bottom())
+        scratch = QImage(std::max(scratch.width(), area.right() + 1),
+                         std::max(scratch.height(), area.bottom() + 1),
+                         QImage::Format_ARGB32_Premultiplied);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(scratch.scanLine(y));
+        std::fill(row + area.left(), row + area.right() + 1, 0u);
+    }
+    QPainter p(&scratch);
+    p.setRenderHints(painter.renderHints());
+    p.setTransform(m);
+    p.setPen(painter.pen());
+    line.draw(&p, origin);
+    p.end();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+        const bool edgeRow = y == area.top() || y == area.bottom();
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (row[x] != 0 && (edgeRow || x == area.left() || x == area.right())) return {};
+    }
+    return {scratch.copy(area), area.topLeft(), true};
+}
+
+bool TextPictures::blend(QPainter& painter, const Picture& picture) {
+    painter.save();
+    painter.resetTransform();
+    // Device pixels: the painter's own transform undone, to whole pixels.
+    painter.setWorldTransform(QTransform::fromTranslate(picture.at.x(), picture.at.y()) *
+                              painter.deviceTransform().inverted());
+    const QTransform shown = painter.deviceTransform();
+    const bool whole = shown.type() <= QTransform::TxTranslate &&
+                       std::fabs(shown.dx() - picture.at.x()) < 1e-6 &&
+                       std::fabs(shown.dy() - picture.at.y()) < 1e-6;
+    if (whole) {
+        painter.drawImage(QPointF(0, 0), picture.pixels);
+        ++blended;
+    }
+    painter.restore();
+    return whole;
+}
+
+} // namespace lessons

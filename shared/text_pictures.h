@@ -1,0 +1,54 @@
+#pragma once
+
+#include "lru_cache.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QPointF>
+#include <QString>
+#include <array>
+#include <tuple>
+
+class QFont;
+class QPainter;
+class QTextLine;
+
+namespace lessons {
+
+/// The pixels of a large line of text as the painter blends them into an image, learnt the
+/// second time the line is drawn at the same place of a device and blended in again the times
+/// after, so that a label drawn again, or a window back at a size it had, copies a picture in
+/// place of filling its glyphs' outlines. Only lines that the painter fills as outlines, run
+/// by run of glyphs of one font, with no pixel touched by two runs, are kept: glyphs too large
+/// for the painter's glyph cache, of an opaque pen, drawn into an RGB32 or premultiplied
+/// image. The others it draws each time.
+class TextPictures {
+public:
+    /// Draws line as line.draw(&painter, origin) draws it, in the painter's pen.
+    void draw(QPainter& painter, const QTextLine& line, QPointF origin, const QString& text,
+              const QFont& font);
+
+    /// How many times a picture was blended in.
+    int blends() const { return blended; }
+
+private:
+    struct Picture {
+        QImage pixels; // premultiplied: the pen's colour times the glyphs' coverage
+        QPoint at;     // the device pixel of its corner
+        bool usable = false;
+    };
+    /// The text, its font, its pen's colour, the render hints, the resolution the line was
+    /// laid out for, and where the painter puts it: its transform to device pixels and the
+    /// line's origin.
+    using Key = std::tuple<QString, QString, unsigned, int, int, std::array<double, 8>>;
+
+    Picture learn(const QPainter& painter, const QTextLine& line, QPointF origin);
+    bool blend(QPainter& painter, const Picture& picture);
+
+    LruCache<Key, Picture> pictures{48};
+    LruCache<Key, bool> seenOnce{48};
+    int blended = 0;
+    QImage scratch; // where a line is drawn to learn it, as large as the places it was drawn at
+};
+
+} // namespace lessons
