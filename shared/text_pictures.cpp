@@ -37,35 +37,62 @@ bool blendsLikeAPicture(const QPainter& painter) {
            pen.color().alpha() == 255 && painter.deviceTransform().type() <= QTransform::TxScale;
 }
 
-// Whether the painter fills the line's glyphs as outlines, run by run, with no pixel touched
-// by two runs: each run larger than the painter caches, apart from the others by more than
-// its outlines may differ from its glyphs' boxes, and no line drawn under or through them.
-bool filledApart(const QTextLine& line, const QTransform& device, QPointF origin) {
-    const QList<QGlyphRun> runs = line.glyphRuns();
+// Whether the painter fills the line's glyphs as outlines, run by run of glyphs of one font:
+// each run larger than the painter caches, and no line drawn under or through them.
+bool filledAsOutlines(const QList<QGlyphRun>& runs, const QTransform& device) {
     if (runs.isEmpty()) return false;
     const double scale = std::sqrt(std::fabs(device.determinant()));
-    std::vector<QRectF> inks;
-    for (const QGlyphRun& run : runs) {
-        if (run.overline() || run.underline() || run.strikeOut()) return false;
-        const QRawFont face = run.rawFont();
-        if (face.pixelSize() * scale < outlinedGlyphPixels * outlinedMargin) return false;
-        const QList<quint32> glyphs = run.glyphIndexes();
-        const QList<QPointF> places = run.positions();
-        QRectF ink;
-        for (qsizetype i = 0; i < glyphs.size(); ++i)
-            ink |= face.boundingRect(glyphs[i]).translated(places[i]);
-        if (ink.isEmpty()) continue;
-        // A logical pixel for the hinting of the outlines, a device pixel for coverage.
-        const QRectF reach =
-            device.mapRect(ink.translated(origin).adjusted(-1, -1, 1, 1)).adjusted(-1, -1, 1, 1);
-        for (const QRectF& other : inks)
-            if (other.intersects(reach)) return false;
-        inks.push_back(reach);
-    }
-    return true;
+    return std::all_of(runs.begin(), runs.end(), [&](const QGlyphRun& run) {
+        return !run.overline() && !run.underline() && !run.strikeOut() &&
+               run.rawFont().pixelSize() * scale >= outlinedGlyphPixels * outlinedMargin;
+    });
 }
 
 } // namespace
+
+bool TextPictures::runsTouch(const QList<QGlyphRun>& runs, const QTransform& device, QPointF origin,
+                             const QRect& area) {
+    // Each run drawn alone: a pixel inked by one run, or next to it, must not be inked by
+    // another, as a pixel that two fills blend differs from one that a picture blends.
+    if (runs.size() >= 255) return true;
+    std::vector<quint8> owner(std::size_t(area.width()) * std::size_t(area.height()), 0);
+    for (qsizetype i = 0; i < runs.size(); ++i) {
+        const auto mark = quint8(i + 1);
+        clearScratch(area);
+        QPainter p(&scratch);
+        p.setTransform(device);
+        p.setPen(Qt::black);
+        p.drawGlyphRun(origin, runs[i]);
+        p.end();
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+            for (int x = area.left(); x <= area.right(); ++x) {
+                if (row[x] == 0) continue;
+                for (int ny = std::max(y - 1, area.top()); ny <= std::min(y + 1, area.bottom());
+                     ++ny)
+                    for (int nx = std::max(x - 1, area.left()); nx <= std::min(x + 1, area.right());
+                         ++nx) {
+                        quint8& o = owner[std::size_t(ny - area.top()) * area.width() +
+                                          std::size_t(nx - area.left())];
+                        if (o != 0 && o != mark) return true;
+                        o = mark;
+                    }
+            }
+        }
+    }
+    return false;
+}
+
+void TextPictures::clearScratch(const QRect& area) {
+    if (scratch.width() <= area.right() || scratch.height() <= area.bottom())
+        scratch = QImage(std::max(scratch.width(), area.right() + 1),
+                         std::max(scratch.height(), area.bottom() + 1),
+                         QImage::Format_ARGB32_Premultiplied);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(scratch.scanLine(y));
+        std::fill(row + area.left(), row + area.right() + 1, 0u);
+    }
+}
 
 void TextPictures::draw(QPainter& painter, const QTextLine& line, QPointF origin,
                         const QString& text, const QFont& font) {
@@ -91,7 +118,8 @@ void TextPictures::draw(QPainter& painter, const QTextLine& line, QPointF origin
 TextPictures::Picture TextPictures::learn(const QPainter& painter, const QTextLine& line,
                                           QPointF origin) {
     const QTransform m = painter.deviceTransform();
-    if (!filledApart(line, m, origin)) return {};
+    const QList<QGlyphRun> runs = line.glyphRuns();
+    if (!filledAsOutlines(runs, m)) return {};
     // No glyph reaches a quarter of a line height beyond the line's box; ink on the edge of
     // the area learnt shows one that does.
     const double spare = line.height() / 4;
@@ -101,16 +129,10 @@ TextPictures::Picture TextPictures::learn(const QPainter& painter, const QTextLi
             .toAlignedRect()
             .intersected(QRect(0, 0, largestPicture, largestPicture));
     if (area.isEmpty()) return {};
+    if (runs.size() > 1 && runsTouch(runs, m, origin, area)) return {};
     // The line is drawn at the very device pixels of the painter, so that every outline
     // lands where it lands there.
-    if (scratch.width() <= area.right() || scratch.height() <= area.bottom())
-        scratch = QImage(std::max(scratch.width(), area.right() + 1),
-                         std::max(scratch.height(), area.bottom() + 1),
-                         QImage::Format_ARGB32_Premultiplied);
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(scratch.scanLine(y));
-        std::fill(row + area.left(), row + area.right() + 1, 0u);
-    }
+    clearScratch(area);
     QPainter p(&scratch);
     p.setRenderHints(painter.renderHints());
     p.setTransform(m);

@@ -2,7 +2,9 @@
 
 #include "lru_cache.h"
 
+#include <QGlyphRun>
 #include <QImage>
+#include <QList>
 #include <QPoint>
 #include <QPointF>
 #include <QString>
@@ -19,7 +21,7 @@ namespace lessons {
 /// second time the line is drawn at the same place of a device and blended in again the times
 /// after, so that a label drawn again, or a window back at a size it had, copies a picture in
 /// place of filling its glyphs' outlines. Only lines that the painter fills as outlines, run
-/// by run of glyphs of one font, with no pixel touched by two runs, are kept: glyphs too large
+/// by run of glyphs of one font, with no pixel inked by two runs, are kept: glyphs too large
 /// for the painter's glyph cache, of an opaque pen, drawn into an RGB32 or premultiplied
 /// image. The others it draws each time.
 class TextPictures {
@@ -43,6 +45,11 @@ private:
     using Key = std::tuple<QString, QString, unsigned, int, int, std::array<double, 8>>;
 
     Picture learn(const QPainter& painter, const QTextLine& line, QPointF origin);
+    /// Whether two runs of glyphs ink a pixel or neighbouring pixels of the area.
+    bool runsTouch(const QList<QGlyphRun>& runs, const QTransform& device, QPointF origin,
+                   const QRect& area);
+    /// Makes the scratch image reach the area and clears the area to transparent.
+    void clearScratch(const QRect& area);
     bool blend(QPainter& painter, const Picture& picture);
 
     LruCache<Key, Picture> pictures{48};
