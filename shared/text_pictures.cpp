@@ -96,11 +96,14 @@ void TextPictures::clearScratch(const QRect& area) {
 
 void TextPictures::draw(QPainter& painter, const QTextLine& line, QPointF origin,
                         const QString& text, const QFont& font) {
-    if (!blendsLikeAPicture(painter)) {
+    // A line's height is more than its glyphs' size: a line lower than the painter's limit
+    // takes its glyphs from the painter's cache, and is drawn at no more cost than a picture.
+    const QTransform m = painter.deviceTransform();
+    if (line.height() * std::sqrt(std::fabs(m.determinant())) < outlinedGlyphPixels ||
+        !blendsLikeAPicture(painter)) {
         line.draw(&painter, origin);
         return;
     }
-    const QTransform m = painter.deviceTransform();
     const Key key{text,
                   font.key(),
                   painter.pen().color().rgba(),
