@@ -7,6 +7,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QRawFont>
+#include <QTextLayout>
 #include <QTextLine>
 #include <algorithm>
 #include <cmath>
@@ -94,14 +95,23 @@ void TextPictures::clearScratch(const QRect& area) {
     }
 }
 
+namespace {
+
+std::array<double, 10> placeOf(const QTransform& m, QRectF at) {
+    return {m.m11(), m.m12(), m.m21(), m.m22(),    m.dx(),
+            m.dy(),  at.x(),  at.y(),  at.width(), at.height()};
+}
+
+} // namespace
+
 void TextPictures::draw(QPainter& painter, const QTextLine& line, QPointF origin,
                         const QString& text, const QFont& font) {
+    const auto drawLine = [&](QPainter& p) { line.draw(&p, origin); };
     // A line's height is more than its glyphs' size: a line lower than the painter's limit
     // takes its glyphs from the painter's cache, and is drawn at no more cost than a picture.
     const QTransform m = painter.deviceTransform();
-    if (line.height() * std::sqrt(std::fabs(m.determinant())) < outlinedGlyphPixels ||
-        !blendsLikeAPicture(painter)) {
-        line.draw(&painter, origin);
+    if (line.height() * std::sqrt(std::fabs(m.determinant())) < outlinedGlyphPixels) {
+        drawLine(painter);
         return;
     }
     const Key key{text,
@@ -109,13 +119,45 @@ void TextPictures::draw(QPainter& painter, const QTextLine& line, QPointF origin
                   painter.pen().color().rgba(),
                   int(painter.renderHints()),
                   painter.device() ? painter.device()->logicalDpiY() : 0,
-                  {m.m11(), m.m12(), m.m21(), m.m22(), m.dx(), m.dy(), origin.x(), origin.y()}};
+                  -1,
+                  placeOf(m, QRectF(origin, QSizeF()))};
+    paint(
+        painter, key, [&] { return learn(painter, line, origin); }, drawLine);
+}
+
+void TextPictures::drawText(QPainter& painter, const QRectF& rect, int flags, const QString& text) {
+    const auto drawPlain = [&](QPainter& p) { p.drawText(rect, flags, text); };
+    const QTransform m = painter.deviceTransform();
+    const QFont font = painter.font();
+    const int dpi = painter.device() ? painter.device()->logicalDpiY() : 0;
+    const double pixels = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * dpi / 72;
+    const int kept = Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask | Qt::TextSingleLine |
+                     Qt::TextShowMnemonic | Qt::TextHideMnemonic;
+    if (pixels * std::sqrt(std::fabs(m.determinant())) < outlinedGlyphPixels ||
+        (flags & ~kept) != 0 || text.contains(u'&') || text.contains(u'\n') ||
+        text.contains(u'\t') || text.contains(QChar::LineSeparator)) {
+        drawPlain(painter);
+        return;
+    }
+    const Key key{
+        text,  font.key(),      painter.pen().color().rgba(), int(painter.renderHints()), dpi,
+        flags, placeOf(m, rect)};
+    paint(
+        painter, key, [&] { return learnText(painter, rect, flags, text); }, drawPlain);
+}
+
+void TextPictures::paint(QPainter& painter, const Key& key, const std::function<Picture()>& learn,
+                         const std::function<void(QPainter&)>& paint) {
+    if (!blendsLikeAPicture(painter)) {
+        paint(painter);
+        return;
+    }
     const Picture* picture = pictures.find(key);
     if (!picture && seenOnce.find(key))
-        picture = &pictures.insert(key, learn(painter, line, origin));
+        picture = &pictures.insert(key, learn());
     else if (!picture)
         seenOnce.insert(key, true);
-    if (!picture || !picture->usable || !blend(painter, *picture)) line.draw(&painter, origin);
+    if (!picture || !picture->usable || !blend(painter, *picture)) paint(painter);
 }
 
 TextPictures::Picture TextPictures::learn(const QPainter& painter, const QTextLine& line,
@@ -133,14 +175,46 @@ TextPictures::Picture TextPictures::learn(const QPainter& painter, const QTextLi
             .intersected(QRect(0, 0, largestPicture, largestPicture));
     if (area.isEmpty()) return {};
     if (runs.size() > 1 && runsTouch(runs, m, origin, area)) return {};
-    // The line is drawn at the very device pixels of the painter, so that every outline
-    // lands where it lands there.
+    return drawnInto(painter, area, [&](QPainter& p) { line.draw(&p, origin); });
+}
+
+TextPictures::Picture TextPictures::learnText(const QPainter& painter, const QRectF& rect,
+                                              int flags, const QString& text) {
+    // Laid out alone, the text shows the runs that drawText fills: one, or none kept.
+    QTextLayout probe(text, painter.font(), painter.device());
+    probe.beginLayout();
+    probe.createLine();
+    probe.endLayout();
+    const QTransform m = painter.deviceTransform();
+    const QList<QGlyphRun> runs = probe.glyphRuns();
+    if (runs.size() != 1 || !filledAsOutlines(runs, m)) return {};
+    // drawText cuts the text at the rectangle.
+    const QRect area = m.mapRect(rect)
+                           .toAlignedRect()
+                           .adjusted(-1, -1, 1, 1)
+                           .intersected(QRect(0, 0, largestPicture, largestPicture));
+    if (area.isEmpty()) return {};
+    return drawnInto(painter, area, [&](QPainter& p) {
+        p.setFont(painter.font());
+        p.drawText(rect, flags, text);
+    });
+}
+
+TextPictures::Picture TextPictures::drawnInto(const QPainter& painter, const QRect& area,
+                                              const std::function<void(QPainter&)>& paint) {
+    // Drawn at the very device pixels of the painter, so that every outline lands where it
+    // lands there, at the resolution of the painter's device, which sizes its fonts.
     clearScratch(area);
+    const int dpi = painter.device() ? painter.device()->logicalDpiY() : 0;
+    scratch.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
+    scratch.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
+    if (scratch.logicalDpiY() != dpi || scratch.logicalDpiX() != painter.device()->logicalDpiX())
+        return {};
     QPainter p(&scratch);
     p.setRenderHints(painter.renderHints());
-    p.setTransform(m);
+    p.setTransform(painter.deviceTransform());
     p.setPen(painter.pen());
-    line.draw(&p, origin);
+    paint(p);
     p.end();
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));

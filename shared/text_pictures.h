@@ -9,6 +9,7 @@
 #include <QPointF>
 #include <QString>
 #include <array>
+#include <functional>
 #include <tuple>
 
 class QFont;
@@ -29,6 +30,9 @@ public:
     /// Draws line as line.draw(&painter, origin) draws it, in the painter's pen.
     void draw(QPainter& painter, const QTextLine& line, QPointF origin, const QString& text,
               const QFont& font);
+    /// Draws text as painter.drawText(rect, flags, text) draws it, in the painter's font and
+    /// pen; a text of one line of one run of glyphs, cut at the rectangle, is kept.
+    void drawText(QPainter& painter, const QRectF& rect, int flags, const QString& text);
 
     /// How many times a picture was blended in.
     int blends() const { return blended; }
@@ -39,12 +43,20 @@ private:
         QPoint at;     // the device pixel of its corner
         bool usable = false;
     };
-    /// The text, its font, its pen's colour, the render hints, the resolution the line was
-    /// laid out for, and where the painter puts it: its transform to device pixels and the
-    /// line's origin.
-    using Key = std::tuple<QString, QString, unsigned, int, int, std::array<double, 8>>;
+    /// The text, its font, its pen's colour, the render hints, the resolution it is laid out
+    /// for, the flags of drawText (-1 for a line), and where the painter puts it: its
+    /// transform to device pixels and the line's origin or drawText's rectangle.
+    using Key = std::tuple<QString, QString, unsigned, int, int, int, std::array<double, 10>>;
 
+    /// Blends in the picture kept for key, learnt by drawing the text with paint into an image
+    /// of the painter's device pixels, or draws the text with paint.
+    void paint(QPainter& painter, const Key& key, const std::function<Picture()>& learn,
+               const std::function<void(QPainter&)>& paint);
     Picture learn(const QPainter& painter, const QTextLine& line, QPointF origin);
+    Picture learnText(const QPainter& painter, const QRectF& rect, int flags, const QString& text);
+    /// The picture of what paint draws within area, drawn as the painter draws it.
+    Picture drawnInto(const QPainter& painter, const QRect& area,
+                      const std::function<void(QPainter&)>& paint);
     /// Whether two runs of glyphs ink a pixel or neighbouring pixels of the area.
     bool runsTouch(const QList<QGlyphRun>& runs, const QTransform& device, QPointF origin,
                    const QRect& area);

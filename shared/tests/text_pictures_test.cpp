@@ -1,6 +1,8 @@
 // A large caption drawn again is blended in from the picture learnt of it: its pixels equal
 // those the painter paints when it fills the glyphs itself, at every ratio, place and clip.
+#include "buttons.h"
 #include "control_host.h"
+#include "form_window.h"
 #include "lesson_font.h"
 #include "pixels.h"
 #include "text_pictures.h"
@@ -9,6 +11,7 @@
 #include <QTextLayout>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <memory>
 #include <vector>
 
 using namespace lessons;
@@ -125,5 +128,35 @@ INSTANTIATE_TEST_SUITE_P(RatiosAndZooms, CaptionPicture,
                          testing::Combine(testing::Values(1.0, 1.5, 2.0, 3.0),
                                           testing::Values(Zoom{1, {}}, Zoom{1.45, {3, 7}},
                                                           Zoom{1.5, {}})));
+
+class ButtonCaptionPicture : public testing::TestWithParam<double> {};
+
+// Large captions of buttons, enabled or not, painted again and again into a kept image equal
+// those that every control paints into an image of a format no picture is blended into.
+TEST_P(ButtonCaptionPicture, PaintsAsTheButtonsDrawnEachTime) {
+    const double ratio = GetParam();
+    FormWindow window(QStringLiteral("t"), 0x808000);
+    window.setClientSize(420, 260);
+    const struct {
+        QString caption;
+        QRect place;
+        bool enabled;
+    } buttons[] = {{QStringLiteral("12"), {10, 10, 150, 90}, true},
+                   {QStringLiteral("終了"), {170, 10, 240, 90}, true},
+                   {QStringLiteral("進む"), {10, 130, 240, 90}, false}};
+    std::vector<std::unique_ptr<CommandButton>> made;
+    for (const auto& b : buttons) {
+        made.push_back(std::make_unique<CommandButton>(window, b.caption, b.place, 0x80FF80));
+        made.back()->setFont(lessonFont(48));
+        made.back()->setFocusPolicy(Qt::NoFocus);
+        made.back()->setEnabled(b.enabled);
+    }
+    window.show();
+    const QImage plain = renderDirectly(window, ratio);
+    for (int time = 1; time <= 3; ++time)
+        EXPECT_EQ(renderAt(window, ratio), plain) << "painted " << time << " times";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, ButtonCaptionPicture, testing::Values(1.0, 1.5, 2.0, 3.0));
 
 } // namespace
