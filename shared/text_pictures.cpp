@@ -17,8 +17,10 @@ namespace lessons {
 
 namespace {
 
-// Lines wider or taller than this many device pixels are drawn by the painter each time.
+// Texts beyond this many device pixels from the corner, or of more pixels than this, are
+// drawn by the painter each time: a picture kept is at most 2 MB.
 constexpr int largestPicture = 4096;
+constexpr qint64 mostPixels = qint64(1) << 19;
 
 // Glyphs this much larger than the painter's limit for cached glyphs are surely outlines.
 constexpr double outlinedMargin = 1.02;
@@ -173,7 +175,7 @@ TextPictures::Picture TextPictures::learn(const QPainter& painter, const QTextLi
                          line.naturalTextWidth() + 2 * spare, line.height() + 2 * spare))
             .toAlignedRect()
             .intersected(QRect(0, 0, largestPicture, largestPicture));
-    if (area.isEmpty()) return {};
+    if (area.isEmpty() || qint64(area.width()) * area.height() > mostPixels) return {};
     if (runs.size() > 1 && runsTouch(runs, m, origin, area)) return {};
     return drawnInto(painter, area, [&](QPainter& p) { line.draw(&p, origin); });
 }
@@ -193,7 +195,7 @@ TextPictures::Picture TextPictures::learnText(const QPainter& painter, const QRe
                            .toAlignedRect()
                            .adjusted(-1, -1, 1, 1)
                            .intersected(QRect(0, 0, largestPicture, largestPicture));
-    if (area.isEmpty()) return {};
+    if (area.isEmpty() || qint64(area.width()) * area.height() > mostPixels) return {};
     return drawnInto(painter, area, [&](QPainter& p) {
         p.setFont(painter.font());
         p.drawText(rect, flags, text);
