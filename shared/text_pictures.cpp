@@ -141,9 +141,10 @@ void TextPictures::drawText(QPainter& painter, const QRectF& rect, int flags, co
         drawPlain(painter);
         return;
     }
-    const Key key{
-        text,  font.key(),      painter.pen().color().rgba(), int(painter.renderHints()), dpi,
-        flags, placeOf(m, rect)};
+    // drawText aligns by the painter's direction, kept with the render hints.
+    const int hints = int(painter.renderHints()) | int(painter.layoutDirection()) << 16;
+    const Key key{text,  font.key(),      painter.pen().color().rgba(), hints, dpi,
+                  flags, placeOf(m, rect)};
     paint(
         painter, key, [&] { return learnText(painter, rect, flags, text); }, drawPlain);
 }
