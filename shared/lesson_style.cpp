@@ -29,6 +29,21 @@ bool bareButton(const QStyleOptionButton& button) {
 
 LessonStyle::LessonStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
+void LessonStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
+                               const QPalette& palette, bool enabled, const QString& text,
+                               QPalette::ColorRole textRole) const {
+    // As Fusion draws it, whatever the enabled state.
+    if (!painter || text.isEmpty() || !baseStyle()->inherits("QFusionStyle")) {
+        QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+        return;
+    }
+    const QPen saved = painter->pen();
+    if (textRole != QPalette::NoRole)
+        painter->setPen(QPen(palette.brush(textRole), saved.widthF()));
+    captions.drawText(*painter, rect, flags, text);
+    painter->setPen(saved);
+}
+
 QColor LessonStyle::focusFrameColor(std::initializer_list<QColor> neighbours) {
     const auto leastContrast = [&](const QColor& c) {
         double least = 21;

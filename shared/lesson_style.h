@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backdrop_copies.h"
+#include "text_pictures.h"
 
 #include <QProxyStyle>
 #include <initializer_list>
@@ -37,6 +38,10 @@ public:
                      const QWidget* widget = nullptr) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                             QPainter* painter, const QWidget* widget = nullptr) const override;
+    /// Fusion's text of a control, a large one blended in from its picture when drawn again.
+    void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
+                      bool enabled, const QString& text,
+                      QPalette::ColorRole textRole = QPalette::NoRole) const override;
 
 private:
     void drawLineEditPanel(const QStyleOption* option, QPainter* painter,
@@ -44,6 +49,8 @@ private:
 
     // A text box's rounded panel, drawn again whenever its text changes or it moves.
     mutable BackdropCopies lineEditPanels;
+    // The buttons' and frames' captions, drawn again at every paint of a zoomed window.
+    mutable TextPictures captions;
 };
 
 } // namespace lessons

@@ -5,6 +5,7 @@
 #include "lesson_font.h"
 #include "picture_surface.h"
 #include "segment_clip.h"
+#include "text_pictures.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -21,6 +22,12 @@ constexpr double farAway = 1e6;
 // Host pixels around a control's reach that are painted again with it: a device pixel that
 // a fractional ratio shares with the neighbour, and antialiased text edges.
 constexpr int defaultRepaintMargin = 2;
+
+// Large captions drawn again, as at every paint of a window shown at a size it had before.
+TextPictures& captionPictures() {
+    static TextPictures pictures;
+    return pictures;
+}
 
 bool placeable(double x, double y, double w, double h) {
     return allFinite({x, y, w, h}) && std::fabs(x) < farAway && std::fabs(y) < farAway &&
@@ -165,7 +172,7 @@ void Label::paint(QPainter& painter) const {
     const QTextLine line = laid->lineAt(0);
     if (!area.contains(QRectF(area.topLeft(), QSizeF(line.naturalTextWidth(), line.height()))))
         painter.setClipRect(area, Qt::IntersectClip);
-    line.draw(&painter, area.topLeft());
+    captionPictures().draw(painter, line, area.topLeft(), caption, face);
 }
 
 const QTextLayout& Label::oneLine(const QPaintDevice& device,

@@ -89,9 +89,12 @@ void BM_ResizeToScale3AndPaint(benchmark::State& state) {
 
 void registerWindowCases(int ratioPercent) {
     for (auto [name, run] : {std::pair{"BM_GraphRedrawAndPaint", &BM_GraphRedrawAndPaint},
-                             {"BM_DragStepAndPaint", &BM_DragStepAndPaint},
-                             {"BM_ResizeToScale3AndPaint", &BM_ResizeToScale3AndPaint}})
+                             {"BM_DragStepAndPaint", &BM_DragStepAndPaint}})
         atEverySize(benchmark::RegisterBenchmark(name, run), ratioPercent);
+    auto* resize =
+        benchmark::RegisterBenchmark("BM_ResizeToScale3AndPaint", &BM_ResizeToScale3AndPaint);
+    atEverySize(resize, ratioPercent);
+    repeatResizeTurns(resize);
 }
 
 } // namespace lessons::graph_equation::bench

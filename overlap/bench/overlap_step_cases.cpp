@@ -128,6 +128,7 @@ void registerStepCases(int ratioPercent, const ScenarioMaker& makeScenario) {
             name, [run, makeScenario](benchmark::State& state) { run(state, makeScenario); });
         withRatio(b, ratioPercent);
         b->Unit(benchmark::kMicrosecond);
+        if (run == &resizeToScale3AndPaint) repeatResizeTurns(b);
     }
 }
 

@@ -8,6 +8,14 @@
 
 namespace lessons::bench {
 
+namespace {
+
+// One turn: to 2.9 and back to 3.
+constexpr int resizesATurn = 2;
+constexpr int turns = 40;
+
+} // namespace
+
 void resizeToScaleThreeAndPaint(benchmark::State& state, FormWindow& window) {
     PaintWatch watch(window);
     const QSize design = window.designSize();
@@ -16,14 +24,25 @@ void resizeToScaleThreeAndPaint(benchmark::State& state, FormWindow& window) {
         return QSize(int(std::lround(design.width() * zoom)),
                      int(std::lround(design.height() * zoom)));
     };
-    bool large = true; // the window starts at the design size, which may be scale 3
+    const auto resizeTo = [&](double scale) {
+        return watch.paintAfter([&] { window.resize(sizeAt(scale)); });
+    };
+    if (!resizeTo(2.9) || !resizeTo(3)) {
+        state.SkipWithError("the window was not painted");
+        return;
+    }
+    bool large = true;
     for (auto _ : state) {
         large = !large;
-        if (!watch.paintAfter([&] { window.resize(sizeAt(large ? 3 : 2.9)); })) {
+        if (!resizeTo(large ? 3 : 2.9)) {
             state.SkipWithError("the window was not painted");
             break;
         }
     }
+}
+
+void repeatResizeTurns(benchmark::internal::Benchmark* b) {
+    b->Iterations(resizesATurn)->Repetitions(turns)->ReportAggregatesOnly(true);
 }
 
 } // namespace lessons::bench

@@ -120,6 +120,7 @@ void registerCases(int ratioPercent) {
         auto* b = benchmark::RegisterBenchmark(name, run);
         withRatio(b, ratioPercent);
         b->Unit(benchmark::kMicrosecond);
+        if (run == &BM_ResizeToScale3AndPaint) repeatResizeTurns(b);
     }
 }
 
