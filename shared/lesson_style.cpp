@@ -72,6 +72,25 @@ int LessonStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
     return std::max(1, int(std::lround(base * zoom)));
 }
 
+QRect LessonStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+                                  SubControl subControl, const QWidget* widget) const {
+    const double zoom = zoomOf(widget);
+    const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+    if (control != CC_ComboBox || zoom == 1 || !combo)
+        return QProxyStyle::subControlRect(control, option, subControl, widget);
+    // Fusion gives the arrow button a fixed width: in a box made smaller it would leave the
+    // text a sliver ("100" shown as "0"), in one made larger a narrow strip.
+    const QRect shown = option->rect;
+    QStyleOptionComboBox design(*combo);
+    design.rect = QRect(0, 0, int(std::lround(shown.width() / zoom)),
+                        int(std::lround(shown.height() / zoom)));
+    const QRect part = QProxyStyle::subControlRect(control, &design, subControl, widget);
+    const auto at = [zoom](int v) { return int(std::lround(v * zoom)); };
+    return QRect(QPoint(shown.left() + at(part.left()), shown.top() + at(part.top())),
+                 QPoint(shown.left() + at(part.left() + part.width()) - 1,
+                        shown.top() + at(part.top() + part.height()) - 1));
+}
+
 void LessonStyle::drawFocusFrame(QPainter& painter, const QRect& area, const QColor& colour,
                                  int width) {
     const int w = std::min({width, area.width() / 2, area.height() / 2});

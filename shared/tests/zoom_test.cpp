@@ -195,6 +195,32 @@ TEST(Zoom, ALessonPlacingOrSizingAControlWhileZoomedGivesItsDesign) {
     EXPECT_EQ(pixelSize(*lesson.button), 32);
 }
 
+// A combo box's text field keeps its share of the box at any zoom: with the arrow button
+// at its design width, the speed "100" of a lesson made smaller would show as "0".
+TEST(Zoom, AComboBoxsTextFieldKeepsItsShareOfTheBox) {
+    FormWindow window(QStringLiteral("t"), olive);
+    window.setClientSize(400, 300);
+    auto* combo = new ComboBox(window, QRect(10, 200, 49, 21),
+                               {QStringLiteral("10"), QStringLiteral("100")}, QStringLiteral("100"));
+    combo->setFont(lessonFont(9.75));
+    window.show();
+    QCoreApplication::processEvents();
+    const QRect design = combo->lineEdit()->geometry();
+    for (const SizeCase& c : {SizeCase{{200, 150}, 0.5, {}}, SizeCase{{600, 450}, 1.5, {}},
+                              SizeCase{{800, 600}, 2, {}}}) {
+        window.resize(c.window);
+        QCoreApplication::processEvents();
+        ASSERT_DOUBLE_EQ(window.zoom(), c.zoom);
+        const QRect field = combo->lineEdit()->geometry(), expected = scaled(design, c.zoom);
+        for (auto [got, want] : {std::pair{field.left(), expected.left()},
+                                 {field.right(), expected.right()},
+                                 {field.top(), expected.top()},
+                                 {field.bottom(), expected.bottom()}})
+            EXPECT_NEAR(got, want, 1) << "zoom " << c.zoom << ": " << field.x() << ","
+                                      << field.y() << " " << field.width() << "x" << field.height();
+    }
+}
+
 TEST(Zoom, OverlayControlsAndTheFocusFramePaintAtTheZoom) {
     SmallLesson lesson;
     lesson.window.show();
