@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <QPainter>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 namespace lessons {
@@ -33,11 +34,6 @@ bool unclipped(const QPainter& painter, const QRect& device) {
     return QRegion(device).subtracted(own).isEmpty();
 }
 
-QRgb pixelAt(const QImage& image, int offset) {
-    const int w = image.width();
-    return reinterpret_cast<const QRgb*>(image.constScanLine(offset / w))[offset % w];
-}
-
 } // namespace
 
 std::vector<int> BackdropCopies::findShowingThrough(const QTransform& device, QRect pixels,
@@ -54,8 +50,16 @@ std::vector<int> BackdropCopies::findShowingThrough(const QTransform& device, QR
         draw(painter);
     }
     std::vector<int> showing;
-    for (int offset = 0; offset < pixels.width() * pixels.height(); ++offset)
-        if (pixelAt(over[0], offset) != pixelAt(over[1], offset)) showing.push_back(offset);
+    const int w = pixels.width();
+    const auto rowBytes = std::size_t(w) * sizeof(QRgb);
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto* overBlack = reinterpret_cast<const QRgb*>(over[0].constScanLine(y));
+        const auto* overWhite = reinterpret_cast<const QRgb*>(over[1].constScanLine(y));
+        // Most rows of a panel lie wholly inside or wholly outside its edges.
+        if (std::memcmp(overBlack, overWhite, rowBytes) == 0) continue;
+        for (int x = 0; x < w; ++x)
+            if (overBlack[x] != overWhite[x]) showing.push_back(y * w + x);
+    }
     return showing;
 }
 

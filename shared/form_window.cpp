@@ -1,6 +1,7 @@
 #include "form_window.h"
 
 #include "picture_box.h"
+#include "picture_memory.h"
 #include "program.h"
 
 #include <QCloseEvent>
@@ -206,6 +207,7 @@ QImage FormWindow::lessonImage(double devicePixels) {
 bool FormWindow::event(QEvent* event) {
     // A paint held back by the pacer comes again when its frame is due.
     if (event->type() == QEvent::UpdateRequest && !pacer.admits()) return true;
+    if (event->type() == QEvent::Show) preparePictureMemoryWhenIdle();
     return ControlHost::event(event);
 }
 

@@ -3,6 +3,7 @@
 #include "event_clock.h"
 #include "lesson_font.h"
 #include "lesson_style.h"
+#include "picture_memory.h"
 #include "qt_translations.h"
 
 #include <cstdio>
@@ -13,6 +14,7 @@ namespace lessons {
 namespace {
 
 int& prepareScaling(int& argc) {
+    keepPictureMemory();
     // Fractional scale factors (a projector at 1.5) are kept as they are, not rounded.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);

@@ -85,6 +85,12 @@ void BM_ResizeToScale3AndPaint(benchmark::State& state) {
     resizeToScaleThreeAndPaint(state, shown.window);
 }
 
+// The same window resized each time to a size near 3 that it has never shown.
+void BM_FirstResizeNearScale3AndPaint(benchmark::State& state) {
+    ShownGraph shown(int(state.range(0)));
+    firstResizeNearScaleThreeAndPaint(state, shown.window);
+}
+
 } // namespace
 
 void registerWindowCases(int ratioPercent) {
@@ -95,6 +101,10 @@ void registerWindowCases(int ratioPercent) {
         benchmark::RegisterBenchmark("BM_ResizeToScale3AndPaint", &BM_ResizeToScale3AndPaint);
     atEverySize(resize, ratioPercent);
     repeatResizeTurns(resize);
+    auto* firstResize = benchmark::RegisterBenchmark("BM_FirstResizeNearScale3AndPaint",
+                                                     &BM_FirstResizeNearScale3AndPaint);
+    atEverySize(firstResize, ratioPercent);
+    repeatFirstResizes(firstResize);
 }
 
 } // namespace lessons::graph_equation::bench

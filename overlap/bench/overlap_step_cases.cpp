@@ -115,6 +115,15 @@ void resizeToScale3AndPaint(benchmark::State& state, const ScenarioMaker& make) 
     resizeToScaleThreeAndPaint(state, window);
 }
 
+// The same window resized each time to a size near 3 that it has never shown.
+void firstResizeNearScale3AndPaint(benchmark::State& state, const ScenarioMaker& make) {
+    OverlapWindow window(make());
+    loaded(window);
+    for (int i = 0; i < 8; ++i)
+        window.findChild<CommandButton*>(QStringLiteral("susumu"))->click();
+    firstResizeNearScaleThreeAndPaint(state, window);
+}
+
 } // namespace
 
 void registerStepCases(int ratioPercent, const ScenarioMaker& makeScenario) {
@@ -123,12 +132,14 @@ void registerStepCases(int ratioPercent, const ScenarioMaker& makeScenario) {
           {"BM_StepForwardWithEverythingShown", &stepForwardWithEverythingShown},
           {"BM_StepForwardToAPlaceNotDrawnBefore", &stepForwardToAPlaceNotDrawnBefore},
           {"BM_StepForwardInTheWindow", &stepForwardInTheWindow},
-          {"BM_ResizeToScale3AndPaint", &resizeToScale3AndPaint}}) {
+          {"BM_ResizeToScale3AndPaint", &resizeToScale3AndPaint},
+          {"BM_FirstResizeNearScale3AndPaint", &firstResizeNearScale3AndPaint}}) {
         auto* b = benchmark::RegisterBenchmark(
             name, [run, makeScenario](benchmark::State& state) { run(state, makeScenario); });
         withRatio(b, ratioPercent);
         b->Unit(benchmark::kMicrosecond);
         if (run == &resizeToScale3AndPaint) repeatResizeTurns(b);
+        if (run == &firstResizeNearScale3AndPaint) repeatFirstResizes(b);
     }
 }
 

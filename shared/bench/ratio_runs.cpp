@@ -47,7 +47,7 @@ std::vector<int> parseRatios(const std::string& list) {
 
 /// Prints the context and the column header only in the first of the runs, so that the rows
 /// of all the ratios stand in one table, and of the statistics over the repetitions only the
-/// median and the best.
+/// median, the best and, where a case asks for it, the worst.
 class ContinuedConsoleReporter : public benchmark::ConsoleReporter {
 public:
     ContinuedConsoleReporter(OutputOptions options, bool continued)
@@ -57,7 +57,7 @@ public:
         std::vector<Run> shown;
         for (const Run& run : reports)
             if (run.run_type != Run::RT_Aggregate || run.aggregate_name == "median" ||
-                run.aggregate_name == "min")
+                run.aggregate_name == "min" || run.aggregate_name == "max")
                 shown.push_back(run);
         if (!shown.empty()) ConsoleReporter::ReportRuns(shown);
     }
@@ -138,7 +138,10 @@ bool runChild(const std::vector<std::string>& args, int percent, bool continued)
         // The screen's own scale would multiply the one asked for.
         unsetenv("QT_SCREEN_SCALE_FACTORS");
         unsetenv("QT_ENABLE_HIGHDPI_SCALING");
-        if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        // Offscreen, on a screen as large as a 4K projector's, where the resize cases fit.
+        const char* platform = std::getenv("QT_QPA_PLATFORM");
+        if (!platform || std::strcmp(platform, "offscreen") == 0)
+            setenv("QT_QPA_PLATFORM", "offscreen:configfile=" LESSONS_BENCH_SCREEN, 1);
         std::vector<std::string> childArgs = args;
         for (std::string& arg : childArgs)
             if (startsWith(arg, "--benchmark_out=")) arg += ".ratio" + std::to_string(percent);

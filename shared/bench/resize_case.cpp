@@ -4,7 +4,9 @@
 #include "paint_watch.h"
 #include "ratio_runs.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace lessons::bench {
 
@@ -13,6 +15,9 @@ namespace {
 // One turn: to 2.9 and back to 3.
 constexpr int resizesATurn = 2;
 constexpr int turns = 40;
+
+// First resizes timed in a process, one each in a new window.
+constexpr int firstResizes = 20;
 
 } // namespace
 
@@ -41,8 +46,34 @@ void resizeToScaleThreeAndPaint(benchmark::State& state, FormWindow& window) {
     }
 }
 
+void firstResizeNearScaleThreeAndPaint(benchmark::State& state, FormWindow& window) {
+    PaintWatch watch(window);
+    const QSize design = window.designSize();
+    // Each resize is one device pixel narrower or lower than the last, in this window and in
+    // the ones made before it in this process, so no font pixel size and no surface size
+    // repeats.
+    const double stepOfScale = 1.0 / std::max(design.width(), design.height());
+    static double scale = 3;
+    for (auto _ : state) {
+        const double zoom = scale / runRatio();
+        const QSize size(int(std::lround(design.width() * zoom)),
+                         int(std::lround(design.height() * zoom)));
+        scale -= stepOfScale;
+        if (!watch.paintAfter([&] { window.resize(size); })) {
+            state.SkipWithError("the window was not painted");
+            break;
+        }
+    }
+}
+
 void repeatResizeTurns(benchmark::internal::Benchmark* b) {
     b->Iterations(resizesATurn)->Repetitions(turns)->ReportAggregatesOnly(true);
+}
+
+void repeatFirstResizes(benchmark::internal::Benchmark* b) {
+    b->Iterations(1)->Repetitions(firstResizes)->ReportAggregatesOnly(true);
+    b->ComputeStatistics(
+        "max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
 }
 
 } // namespace lessons::bench

@@ -15,6 +15,17 @@ namespace lessons::bench {
 /// the two sizes, as a window whose full screen is turned on and off again.
 void resizeToScaleThreeAndPaint(benchmark::State& state, FormWindow& window);
 
+/// The window resized each time to a size it has never shown, a little under 3 device pixels
+/// to a design pixel and a little smaller at each resize, as the first F11 of a lesson or a
+/// window edge dragged through new sizes: every text at a pixel size not drawn before, every
+/// surface and picture made anew. Timed until all of it is painted.
+void firstResizeNearScaleThreeAndPaint(benchmark::State& state, FormWindow& window);
+
+/// Runs a first-resize case once in each of many windows: its median is a first visit of a
+/// size, its max (mostly the first window of the process) also pays for what the process
+/// meets for the first time at that scale.
+void repeatFirstResizes(benchmark::internal::Benchmark* b);
+
 /// Runs a resize case as one turn to and fro many times over, so that a moment of other
 /// work on the machine spoils a few turns, not the result: its median and its best.
 void repeatResizeTurns(benchmark::internal::Benchmark* b);

@@ -109,6 +109,15 @@ void BM_ResizeToScale3AndPaint(benchmark::State& state) {
     resizeToScaleThreeAndPaint(state, window);
 }
 
+// The same window resized each time to a size near 3 that it has never shown.
+void BM_FirstResizeNearScale3AndPaint(benchmark::State& state) {
+    TravelWindow window;
+    tickAll(window);
+    window.lesson().setPauseText(QStringLiteral("0"));
+    window.lesson().requestRun(ab1Run, gamenOf(window));
+    firstResizeNearScaleThreeAndPaint(state, window);
+}
+
 void registerCases(int ratioPercent) {
     for (auto [name, run] :
          {std::pair{"BM_StepMinuteAndPaint", &BM_StepMinuteAndPaint},
@@ -116,11 +125,13 @@ void registerCases(int ratioPercent) {
           {"BM_StepMinuteBothEveryBoxTicked", &BM_StepMinuteBothEveryBoxTicked},
           {"BM_ResetScreen", &BM_ResetScreen},
           {"BM_RenderTravelGraphAfterABothRun", &BM_RenderTravelGraphAfterABothRun},
-          {"BM_ResizeToScale3AndPaint", &BM_ResizeToScale3AndPaint}}) {
+          {"BM_ResizeToScale3AndPaint", &BM_ResizeToScale3AndPaint},
+          {"BM_FirstResizeNearScale3AndPaint", &BM_FirstResizeNearScale3AndPaint}}) {
         auto* b = benchmark::RegisterBenchmark(name, run);
         withRatio(b, ratioPercent);
         b->Unit(benchmark::kMicrosecond);
         if (run == &BM_ResizeToScale3AndPaint) repeatResizeTurns(b);
+        if (run == &BM_FirstResizeNearScale3AndPaint) repeatFirstResizes(b);
     }
 }
 
