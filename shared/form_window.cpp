@@ -1,5 +1,6 @@
 #include "form_window.h"
 
+#include "font_preparation.h"
 #include "picture_box.h"
 #include "picture_memory.h"
 #include "program.h"
@@ -7,6 +8,7 @@
 #include <QCloseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -163,6 +165,18 @@ void FormWindow::changeEvent(QEvent* event) {
     updateZoom();
 }
 
+void FormWindow::prepareLargeSizes() {
+    preparePictureMemoryOnce();
+    const QScreen* shownOn = screen();
+    if (!shownOn) return;
+    // Full screen, and maximised, which fits the screen's free area much as screenFit does.
+    const QSize whole = shownOn->geometry().size();
+    const double fullScreen =
+        std::min(double(whole.width()) / design.width(), double(whole.height()) / design.height());
+    for (double zoom : {fullScreen, screenFit()})
+        if (std::fabs(zoom - this->zoom()) > 1e-9) prepareFontsAtZoom(*this, layout, zoom);
+}
+
 double FormWindow::pictureScale() const {
     return std::max(2.0, zoom() * devicePixelRatioF());
 }
@@ -207,7 +221,11 @@ QImage FormWindow::lessonImage(double devicePixels) {
 bool FormWindow::event(QEvent* event) {
     // A paint held back by the pacer comes again when its frame is due.
     if (event->type() == QEvent::UpdateRequest && !pacer.admits()) return true;
-    if (event->type() == QEvent::Show) preparePictureMemoryWhenIdle();
+    if (event->type() == QEvent::Show && !preparedLargeSizes) {
+        preparedLargeSizes = true;
+        // After the first frame: the lesson is shown no later for it.
+        QTimer::singleShot(0, this, [this] { prepareLargeSizes(); });
+    }
     return ControlHost::event(event);
 }
 

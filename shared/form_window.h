@@ -96,6 +96,9 @@ private:
     void askZoom(double zoom, bool withinScreen);
     /// Shows the lesson at the zoom that the client area and the zoom asked for give.
     void updateZoom();
+    /// Prepares, while the lesson waits for the person, what full screen and a maximised
+    /// window take the first time: the memory of their pictures and the engines of their fonts.
+    void prepareLargeSizes();
 
     int outerWidth = 0;
     int outerHeight = 0;
@@ -110,6 +113,7 @@ private:
     double askedInside = 1;
     // A new design sets its smallest size: a resize that makes is not the person's.
     bool settingDesign = false;
+    bool preparedLargeSizes = false;
     ZoomLayout layout{*this};
     FramePacer pacer{*this};
 };

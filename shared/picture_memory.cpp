@@ -2,7 +2,6 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTimer>
 #include <algorithm>
 #include <cstdlib> // defines __GLIBC__ where it applies
 #include <vector>
@@ -65,12 +64,11 @@ qint64 pictureMemoryForScreens() {
     return largest * qint64(sizeof(quint32)) * windowImages;
 }
 
-void preparePictureMemoryWhenIdle() {
-    static bool asked = false;
-    if (asked) return;
-    asked = true;
-    // After the window's first frame: the person sees the lesson no later for it.
-    QTimer::singleShot(0, [] { preparePictureMemory(pictureMemoryForScreens()); });
+void preparePictureMemoryOnce() {
+    static bool prepared = false;
+    if (prepared) return;
+    prepared = true;
+    preparePictureMemory(pictureMemoryForScreens());
 }
 
 } // namespace lessons

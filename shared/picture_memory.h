@@ -20,8 +20,8 @@ void preparePictureMemory(qint64 bytes);
 /// image, the lesson's surfaces and what they are drawn from, some three window images.
 qint64 pictureMemoryForScreens();
 
-/// Once in the program, soon after its first window is shown, while the lesson waits for
-/// the person: prepares the memory that full screen on the largest screen will take.
-void preparePictureMemoryWhenIdle();
+/// Prepares, the first time it is called in the program, the memory that full screen on the
+/// largest screen will take.
+void preparePictureMemoryOnce();
 
 } // namespace lessons

@@ -85,6 +85,12 @@ void BM_ResizeToScale3AndPaint(benchmark::State& state) {
     resizeToScaleThreeAndPaint(state, shown.window);
 }
 
+// The program's first full screen, the plane at the size given.
+void BM_FirstFullScreenAndPaint(benchmark::State& state) {
+    ShownGraph shown(int(state.range(0)));
+    firstFullScreenAndPaint(state, shown.window);
+}
+
 // The same window resized each time to a size near 3 that it has never shown.
 void BM_FirstResizeNearScale3AndPaint(benchmark::State& state) {
     ShownGraph shown(int(state.range(0)));
@@ -94,6 +100,12 @@ void BM_FirstResizeNearScale3AndPaint(benchmark::State& state) {
 } // namespace
 
 void registerWindowCases(int ratioPercent) {
+    // First, while the program has shown nothing at a large size: at one size of the plane.
+    auto* fullScreen =
+        benchmark::RegisterBenchmark("BM_FirstFullScreenAndPaint", &BM_FirstFullScreenAndPaint);
+    lessons::bench::withRatio(fullScreen, ratioPercent, {{2}}, {"size"});
+    fullScreen->Unit(benchmark::kMillisecond);
+    onceInAFreshProgram(fullScreen);
     for (auto [name, run] : {std::pair{"BM_GraphRedrawAndPaint", &BM_GraphRedrawAndPaint},
                              {"BM_DragStepAndPaint", &BM_DragStepAndPaint}})
         atEverySize(benchmark::RegisterBenchmark(name, run), ratioPercent);

@@ -115,6 +115,15 @@ void resizeToScale3AndPaint(benchmark::State& state, const ScenarioMaker& make) 
     resizeToScaleThreeAndPaint(state, window);
 }
 
+// The program's first full screen, 8 steps in.
+void fullScreenFirstTime(benchmark::State& state, const ScenarioMaker& make) {
+    OverlapWindow window(make());
+    loaded(window);
+    for (int i = 0; i < 8; ++i)
+        window.findChild<CommandButton*>(QStringLiteral("susumu"))->click();
+    lessons::bench::firstFullScreenAndPaint(state, window);
+}
+
 // The same window resized each time to a size near 3 that it has never shown.
 void firstResizeNearScale3AndPaint(benchmark::State& state, const ScenarioMaker& make) {
     OverlapWindow window(make());
@@ -127,6 +136,13 @@ void firstResizeNearScale3AndPaint(benchmark::State& state, const ScenarioMaker&
 } // namespace
 
 void registerStepCases(int ratioPercent, const ScenarioMaker& makeScenario) {
+    // First, while the program has shown nothing at a large size.
+    auto* fullScreen = benchmark::RegisterBenchmark(
+        "BM_FirstFullScreenAndPaint",
+        [makeScenario](benchmark::State& state) { fullScreenFirstTime(state, makeScenario); });
+    withRatio(fullScreen, ratioPercent);
+    fullScreen->Unit(benchmark::kMicrosecond);
+    onceInAFreshProgram(fullScreen);
     for (auto [name, run] :
          {std::pair{"BM_StepForwardAndPaint", &stepForwardAndPaint},
           {"BM_StepForwardWithEverythingShown", &stepForwardWithEverythingShown},

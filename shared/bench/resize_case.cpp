@@ -66,6 +66,20 @@ void firstResizeNearScaleThreeAndPaint(benchmark::State& state, FormWindow& wind
     }
 }
 
+void firstFullScreenAndPaint(benchmark::State& state, FormWindow& window) {
+    PaintWatch watch(window);
+    for (auto _ : state)
+        if (!watch.paintAfter([&] { window.showFullScreen(); })) {
+            state.SkipWithError("the window was not painted");
+            break;
+        }
+    state.counters["zoom"] = window.zoom() * runRatio();
+}
+
+void onceInAFreshProgram(benchmark::internal::Benchmark* b) {
+    b->Iterations(1)->Repetitions(1);
+}
+
 void repeatResizeTurns(benchmark::internal::Benchmark* b) {
     b->Iterations(resizesATurn)->Repetitions(turns)->ReportAggregatesOnly(true);
 }

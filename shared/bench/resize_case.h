@@ -26,6 +26,13 @@ void firstResizeNearScaleThreeAndPaint(benchmark::State& state, FormWindow& wind
 /// meets for the first time at that scale.
 void repeatFirstResizes(benchmark::internal::Benchmark* b);
 
+/// The window shown full screen on the benchmarks' 4K screen, the first full screen of the
+/// program, timed until it is painted: a teacher's first F11 a moment after the lesson opened.
+void firstFullScreenAndPaint(benchmark::State& state, FormWindow& window);
+
+/// Runs a case once, first of all cases in a fresh program of its own.
+void onceInAFreshProgram(benchmark::internal::Benchmark* b);
+
 /// Runs a resize case as one turn to and fro many times over, so that a moment of other
 /// work on the machine spoils a few turns, not the result: its median and its best.
 void repeatResizeTurns(benchmark::internal::Benchmark* b);

@@ -118,7 +118,22 @@ void BM_FirstResizeNearScale3AndPaint(benchmark::State& state) {
     firstResizeNearScaleThreeAndPaint(state, window);
 }
 
+// The program's first full screen, in the middle of a run.
+void BM_FirstFullScreenAndPaint(benchmark::State& state) {
+    TravelWindow window;
+    tickAll(window);
+    window.lesson().setPauseText(QStringLiteral("0"));
+    window.lesson().requestRun(ab1Run, gamenOf(window));
+    firstFullScreenAndPaint(state, window);
+}
+
 void registerCases(int ratioPercent) {
+    // First, while the program has shown nothing at a large size.
+    auto* fullScreen =
+        benchmark::RegisterBenchmark("BM_FirstFullScreenAndPaint", &BM_FirstFullScreenAndPaint);
+    withRatio(fullScreen, ratioPercent);
+    fullScreen->Unit(benchmark::kMicrosecond);
+    onceInAFreshProgram(fullScreen);
     for (auto [name, run] :
          {std::pair{"BM_StepMinuteAndPaint", &BM_StepMinuteAndPaint},
           {"BM_LessonStepMinuteBothEveryBoxTicked", &BM_LessonStepMinuteBothEveryBoxTicked},
