@@ -105,32 +105,30 @@ void stepForwardAndPaint(benchmark::State& state, const ScenarioMaker& make) {
     }
 }
 
-// The window with every panel shown, eight steps in, resized to 3 device pixels to a design
-// pixel: the board, the graph and the table drawn again from the lesson.
+// The window with every panel shown, eight steps in, handed to a resize case: the board, the
+// graph and the table drawn again from the lesson.
+void eightStepsIn(benchmark::State& state, const ScenarioMaker& make,
+                  void (*resizeCase)(benchmark::State&, FormWindow&)) {
+    OverlapWindow window(make());
+    loaded(window);
+    for (int i = 0; i < 8; ++i)
+        window.findChild<CommandButton*>(QStringLiteral("susumu"))->click();
+    resizeCase(state, window);
+}
+
+// Resized to 3 device pixels to a design pixel and back.
 void resizeToScale3AndPaint(benchmark::State& state, const ScenarioMaker& make) {
-    OverlapWindow window(make());
-    loaded(window);
-    for (int i = 0; i < 8; ++i)
-        window.findChild<CommandButton*>(QStringLiteral("susumu"))->click();
-    resizeToScaleThreeAndPaint(state, window);
+    eightStepsIn(state, make, &resizeToScaleThreeAndPaint);
 }
 
-// The program's first full screen, 8 steps in.
+// The program's first full screen.
 void fullScreenFirstTime(benchmark::State& state, const ScenarioMaker& make) {
-    OverlapWindow window(make());
-    loaded(window);
-    for (int i = 0; i < 8; ++i)
-        window.findChild<CommandButton*>(QStringLiteral("susumu"))->click();
-    lessons::bench::firstFullScreenAndPaint(state, window);
+    eightStepsIn(state, make, &firstFullScreenAndPaint);
 }
 
-// The same window resized each time to a size near 3 that it has never shown.
+// Resized each time to a size near 3 that it has never shown.
 void firstResizeNearScale3AndPaint(benchmark::State& state, const ScenarioMaker& make) {
-    OverlapWindow window(make());
-    loaded(window);
-    for (int i = 0; i < 8; ++i)
-        window.findChild<CommandButton*>(QStringLiteral("susumu"))->click();
-    firstResizeNearScaleThreeAndPaint(state, window);
+    eightStepsIn(state, make, &firstResizeNearScaleThreeAndPaint);
 }
 
 } // namespace

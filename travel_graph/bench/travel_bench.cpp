@@ -100,31 +100,29 @@ void BM_RenderTravelGraphAfterABothRun(benchmark::State& state) {
         renderTravelGraph(gamen, lesson);
 }
 
-// The window with a both-vehicle run drawn, resized to 3 device pixels to a design pixel.
+// The window with a both-vehicle run drawn and every box ticked, handed to a resize case.
+void inABothRun(benchmark::State& state,
+                void (*resizeCase)(benchmark::State&, lessons::FormWindow&)) {
+    TravelWindow window;
+    tickAll(window);
+    window.lesson().setPauseText(QStringLiteral("0"));
+    window.lesson().requestRun(ab1Run, gamenOf(window));
+    resizeCase(state, window);
+}
+
+// Resized to 3 device pixels to a design pixel and back.
 void BM_ResizeToScale3AndPaint(benchmark::State& state) {
-    TravelWindow window;
-    tickAll(window);
-    window.lesson().setPauseText(QStringLiteral("0"));
-    window.lesson().requestRun(ab1Run, gamenOf(window));
-    resizeToScaleThreeAndPaint(state, window);
+    inABothRun(state, &resizeToScaleThreeAndPaint);
 }
 
-// The same window resized each time to a size near 3 that it has never shown.
+// Resized each time to a size near 3 that it has never shown.
 void BM_FirstResizeNearScale3AndPaint(benchmark::State& state) {
-    TravelWindow window;
-    tickAll(window);
-    window.lesson().setPauseText(QStringLiteral("0"));
-    window.lesson().requestRun(ab1Run, gamenOf(window));
-    firstResizeNearScaleThreeAndPaint(state, window);
+    inABothRun(state, &firstResizeNearScaleThreeAndPaint);
 }
 
-// The program's first full screen, in the middle of a run.
+// The program's first full screen.
 void BM_FirstFullScreenAndPaint(benchmark::State& state) {
-    TravelWindow window;
-    tickAll(window);
-    window.lesson().setPauseText(QStringLiteral("0"));
-    window.lesson().requestRun(ab1Run, gamenOf(window));
-    firstFullScreenAndPaint(state, window);
+    inABothRun(state, &firstFullScreenAndPaint);
 }
 
 void registerCases(int ratioPercent) {
