@@ -2,34 +2,51 @@
 
 #include "zoom_layout.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QFont>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTextLayout>
 #include <QWidget>
 #include <set>
+#include <utility>
 
 namespace lessons {
 
 namespace {
 
-// Latin letters and digits, full-width forms, kana and kanji: the scripts of the lessons'
-// texts, each of which may come from an engine of its own.
-const QString sampleText = QStringLiteral("Ax0.－＋１（）あア秒重");
+// The text a control shows: the characters whose glyphs, and whose fallback faces where the
+// control's face has none, its paint takes.
+QString shownText(const QWidget& control) {
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) return button->text();
+    if (const auto* label = qobject_cast<const QLabel*>(&control)) return label->text();
+    if (const auto* edit = qobject_cast<const QLineEdit*>(&control)) return edit->text();
+    if (const auto* group = qobject_cast<const QGroupBox*>(&control)) return group->title();
+    if (const auto* combo = qobject_cast<const QComboBox*>(&control)) {
+        QString items;
+        for (int i = 0; i < combo->count(); ++i)
+            items += combo->itemText(i);
+        return items;
+    }
+    return {};
+}
 
 } // namespace
 
 void prepareFontsAtZoom(const QWidget& window, const ZoomLayout& layout, double zoom) {
-    std::set<QString> prepared;
-    const auto prepare = [&](const QWidget& control) {
-        const QFont font = zoomedFont(layout.designFont(control), zoom);
-        if (!prepared.insert(font.key()).second) return;
-        QTextLayout text(sampleText, font);
-        text.beginLayout();
-        text.createLine();
-        text.endLayout();
-    };
-    prepare(window);
-    for (const QWidget* control : window.findChildren<QWidget*>())
-        prepare(*control);
+    std::set<std::pair<QString, QString>> prepared;
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        const QString text = shownText(*control);
+        if (text.isEmpty()) continue;
+        const QFont font = zoomedFont(layout.designFont(*control), zoom);
+        if (!prepared.emplace(font.key(), text).second) continue;
+        QTextLayout shaped(text, font);
+        shaped.beginLayout();
+        shaped.createLine();
+        shaped.endLayout();
+    }
 }
 
 } // namespace lessons
