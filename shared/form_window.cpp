@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -21,6 +22,8 @@ namespace {
 constexpr int frameAllowanceWidth = 16;
 constexpr int frameAllowanceHeight = 39;
 constexpr double zoomStep = 1.25;
+// From a window's first show to the preparation of its large sizes.
+constexpr std::chrono::milliseconds preparationDelay{300};
 
 } // namespace
 
@@ -166,6 +169,8 @@ void FormWindow::changeEvent(QEvent* event) {
 }
 
 void FormWindow::prepareLargeSizes() {
+    if (preparedLargeSizes) return;
+    preparedLargeSizes = true;
     preparePictureMemoryOnce();
     const QScreen* shownOn = screen();
     if (!shownOn) return;
@@ -221,10 +226,11 @@ QImage FormWindow::lessonImage(double devicePixels) {
 bool FormWindow::event(QEvent* event) {
     // A paint held back by the pacer comes again when its frame is due.
     if (event->type() == QEvent::UpdateRequest && !pacer.admits()) return true;
-    if (event->type() == QEvent::Show && !preparedLargeSizes) {
-        preparedLargeSizes = true;
-        // After the first frame: the lesson is shown no later for it.
-        QTimer::singleShot(0, this, [this] { prepareLargeSizes(); });
+    if (event->type() == QEvent::Show && !largeSizesAsked) {
+        largeSizesAsked = true;
+        // Well after the first frame, which is shown no later for it, and before a person
+        // reaches for F11.
+        QTimer::singleShot(preparationDelay, this, [this] { prepareLargeSizes(); });
     }
     return ControlHost::event(event);
 }

@@ -79,6 +79,11 @@ public:
     /// default: the lesson and its state.
     virtual QString pictureName() const { return windowTitle(); }
 
+    /// Prepares what full screen and a maximised window take the first time: the memory of
+    /// their pictures and the engines of their fonts. Done once, a moment after the window is
+    /// first shown, while the lesson waits for the person, or when asked before.
+    void prepareLargeSizes();
+
     const ZoomLayout& zoomLayout() const { return layout; }
     ZoomLayout& zoomLayout() { return layout; }
 
@@ -96,9 +101,6 @@ private:
     void askZoom(double zoom, bool withinScreen);
     /// Shows the lesson at the zoom that the client area and the zoom asked for give.
     void updateZoom();
-    /// Prepares, while the lesson waits for the person, what full screen and a maximised
-    /// window take the first time: the memory of their pictures and the engines of their fonts.
-    void prepareLargeSizes();
 
     int outerWidth = 0;
     int outerHeight = 0;
@@ -113,6 +115,7 @@ private:
     double askedInside = 1;
     // A new design sets its smallest size: a resize that makes is not the person's.
     bool settingDesign = false;
+    bool largeSizesAsked = false;
     bool preparedLargeSizes = false;
     ZoomLayout layout{*this};
     FramePacer pacer{*this};

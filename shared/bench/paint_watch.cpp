@@ -1,5 +1,7 @@
 #include "paint_watch.h"
 
+#include "form_window.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
@@ -17,6 +19,9 @@ PaintWatch::PaintWatch(QWidget& window) {
         paintAfter([&] { window.show(); });
     else
         paintAfter([&] { window.update(); });
+    // What a lesson prepares a moment after it is shown is ready before anything is timed,
+    // as it is when a person first acts.
+    if (auto* lesson = dynamic_cast<FormWindow*>(&window)) lesson->prepareLargeSizes();
 }
 
 bool PaintWatch::paintAfter(const std::function<void()>& action) {

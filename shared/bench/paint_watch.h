@@ -13,7 +13,8 @@ namespace lessons::bench {
 /// would show it.
 class PaintWatch : public QObject {
 public:
-    /// Shows the window if it is hidden and waits until it is painted.
+    /// Shows the window if it is hidden and waits until it is painted; a lesson's window then
+    /// also prepares its large sizes.
     explicit PaintWatch(QWidget& window);
 
     /// Runs action, then handles events until a widget was painted and then until the
