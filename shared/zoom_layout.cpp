@@ -173,6 +173,11 @@ void ZoomLayout::place(QWidget& control, Placed& placed) {
     applying = true;
     placed.shown = shownGeometry(control, placed.design);
     placed.shownFont = zoomedFont(placed.font, scale);
+    // A text box fits its text to its width: a growing one takes its new width before its
+    // larger font, a shrinking one its smaller font first, so that it never tries its text at
+    // sizes that neither zoom shows, each a face to set up.
+    if (placed.shown.width() > control.width() && control.geometry() != placed.shown)
+        control.setGeometry(placed.shown);
     if (lessonFontOf(control) != placed.shownFont) control.setFont(placed.shownFont);
     placed.shownStyleSheet = zoomedStyleSheet(placed.styleSheet, scale);
     if (control.styleSheet() != placed.shownStyleSheet)
