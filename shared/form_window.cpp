@@ -24,6 +24,8 @@ constexpr int frameAllowanceHeight = 39;
 constexpr double zoomStep = 1.25;
 // From a window's first show to the preparation of its large sizes.
 constexpr std::chrono::milliseconds preparationDelay{300};
+// The largest image the lesson is drawn into to prepare full screen: a 4K screen's or so.
+constexpr double largestPreparedImage = 64.0 * 1024 * 1024;
 
 } // namespace
 
@@ -178,6 +180,12 @@ void FormWindow::prepareLargeSizes() {
     const QSize whole = shownOn->geometry().size();
     const double fullScreen =
         std::min(double(whole.width()) / design.width(), double(whole.height()) / design.height());
+    // The lesson drawn once at full screen, into an image thrown away: the surfaces learn the
+    // lines and faces of their ratio there, and the controls' glyphs are rasterised.
+    const double fullPixels = fullScreen * shownOn->devicePixelRatio();
+    const double imageBytes = design.width() * design.height() * fullPixels * fullPixels * 4;
+    if (std::fabs(fullScreen - zoom()) > 1e-9 && imageBytes <= largestPreparedImage)
+        lessonImage(fullPixels);
     for (double zoom : {fullScreen, screenFit()})
         if (std::fabs(zoom - this->zoom()) > 1e-9) prepareFontsAtZoom(*this, layout, zoom);
 }

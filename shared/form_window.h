@@ -80,8 +80,9 @@ public:
     virtual QString pictureName() const { return windowTitle(); }
 
     /// Prepares what full screen and a maximised window take the first time: the memory of
-    /// their pictures and the engines of their fonts. Done once, a moment after the window is
-    /// first shown, while the lesson waits for the person, or when asked before.
+    /// their pictures, the engines of their fonts, and the lesson drawn once at full screen.
+    /// Done once, a moment after the window is first shown, while the lesson waits for the
+    /// person, or when asked before; the window shows what it showed.
     void prepareLargeSizes();
 
     const ZoomLayout& zoomLayout() const { return layout; }

@@ -10,6 +10,7 @@
 #include "pixels.h"
 #include "text_inputs.h"
 #include "view_keys.h"
+#include "zooming.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -387,6 +388,37 @@ TEST(LessonPicture, IsTheLessonDrawnAgainAtTwiceTheDesignSize) {
     EXPECT_EQ(lesson.box->surface.devicePixelRatio(), lesson.box->devicePixelRatioF());
     EXPECT_EQ(lesson.button->geometry(), QRect(10, 20, 80, 30));
 }
+
+// Prepared for full screen a moment after it is shown, the window shows what it showed, at
+// the zoom and the ratio it had, and at the full screen zoom, where what was prepared serves,
+// it shows the lesson as without it. The test screen of 800 x 600 is twice the design.
+class PreparedLargeSizes : public testing::TestWithParam<double> {};
+
+TEST_P(PreparedLargeSizes, LeaveTheWindowAsItWasShown) {
+    const double ratio = GetParam();
+    QImage unprepared;
+    {
+        SmallLesson plain;
+        plain.window.show();
+        QCoreApplication::processEvents();
+        resizeToZoom(plain.window, 2);
+        unprepared = renderAt(plain.window, ratio);
+    }
+    SmallLesson lesson;
+    lesson.window.show();
+    QCoreApplication::processEvents();
+    const QImage before = renderAt(lesson.window, ratio);
+    lesson.window.prepareLargeSizes();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(renderAt(lesson.window, ratio) == before);
+    EXPECT_EQ(lesson.window.zoom(), 1);
+    EXPECT_EQ(lesson.button->geometry(), QRect(10, 20, 80, 30));
+    EXPECT_EQ(lesson.box->surface.devicePixelRatio(), lesson.box->devicePixelRatioF());
+    resizeToZoom(lesson.window, 2);
+    EXPECT_TRUE(renderAt(lesson.window, ratio) == unprepared);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, PreparedLargeSizes, testing::Values(1.0, 1.5, 2.0));
 
 TEST(LessonPicture, IsAtTheWindowsScaleWhenThatIsLarger) {
     SmallLesson lesson;
