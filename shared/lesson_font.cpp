@@ -21,6 +21,10 @@ QFont lessonFont(double points, bool bold) {
     const double pixels = std::isfinite(points) ? points * 96.0 / 72.0 : 12.0;
     font.setPixelSize(std::max(1, int(std::lround(std::min(pixels, 1000.0)))));
     font.setBold(bold);
+    // The design face has no ligatures, kerning or other glyph rules, so shaping places each
+    // glyph at its advance as the plain layout does; skipped, a box written at every step
+    // does not run the shaper again each time.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 

@@ -10,6 +10,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace lessons {
@@ -73,6 +74,12 @@ void OverlayControl::changed() {
     const QRect now = coveredArea();
     host.updateDesignArea(QRegion(covered).united(now));
     covered = now;
+}
+
+void OverlayControl::changedWithin(const QRectF& area) {
+    host.controlChanged(*this);
+    covered = coveredArea();
+    host.updateDesignArea(area.toAlignedRect());
 }
 
 QRect OverlayControl::coveredArea() const {
@@ -220,11 +227,44 @@ void LineControl::setY2(double v) {
 
 void LineControl::setEnds(double x1, double y1, double x2, double y2) {
     if (x1 == ax && y1 == ay && x2 == bx && y2 == by) return;
+    const std::optional<QLineF> before = drawnSegment(owner().designArea());
     ax = x1;
     ay = y1;
     bx = x2;
     by = y2;
-    changed();
+    // A guide that grows or shrinks from a fixed end at every step repaints only about its
+    // moving end, not its whole length.
+    if (const auto area = movedEndArea(before, drawnSegment(owner().designArea())))
+        changedWithin(*area);
+    else
+        changed();
+}
+
+std::optional<QRectF> LineControl::movedEndArea(const std::optional<QLineF>& before,
+                                                const std::optional<QLineF>& now) const {
+    if (!visible() || style != Style::Solid || !before || !now) return std::nullopt;
+    const bool horizontal = before->y1() == before->y2();
+    if (horizontal != (now->y1() == now->y2())) return std::nullopt;
+    const auto across = [horizontal](const QLineF& s) { return horizontal ? s.y1() : s.x1(); };
+    if (across(*before) != across(*now)) return std::nullopt;
+    QPointF was, is; // the moving end, before and now
+    if (before->p1() == now->p1()) {
+        was = before->p2();
+        is = now->p2();
+    } else if (before->p2() == now->p2()) {
+        was = before->p1();
+        is = now->p1();
+    } else {
+        return std::nullopt;
+    }
+    const auto reachBefore = OverlayStamps::axisLineEndReach(*before, lineWidth);
+    const auto reachNow = OverlayStamps::axisLineEndReach(*now, lineWidth);
+    if (!reachBefore || !reachNow) return std::nullopt;
+    const double along = std::max(*reachBefore, *reachNow);
+    const double side = std::max(1, lineWidth) / 2.0 + 1; // across, as strokeReach
+    const QRectF ends = QRectF(was, is).normalized();
+    return horizontal ? ends.adjusted(-along, -side, along, side)
+                      : ends.adjusted(-side, -along, side, along);
 }
 
 void LineControl::setStyle(Style s) {

@@ -40,6 +40,8 @@ protected:
     explicit OverlayControl(ControlHost& host) : host(host) {}
     /// Has the host paint again where the control was shown and where it is shown now.
     void changed();
+    /// The same, for a change that leaves every pixel of the control outside area as it was.
+    void changedWithin(const QRectF& area);
     const ControlHost& owner() const { return host; }
 
 private:
@@ -142,6 +144,10 @@ private:
     /// The segment as drawn within bounds: whole pixels, far ends cut back; none when nothing
     /// of it is drawn.
     std::optional<QLineF> drawnSegment(const QRectF& bounds) const;
+    /// Where a solid line along a row or a column that kept one end and moved the other
+    /// along itself, from before to now, changed its pixels; none for any other change.
+    std::optional<QRectF> movedEndArea(const std::optional<QLineF>& before,
+                                       const std::optional<QLineF>& now) const;
     void stroke(QPainter& painter, const QLineF& segment) const;
 
     double ax, ay, bx, by;

@@ -119,24 +119,49 @@ void OverlayStamps::paint(QPainter& painter, QPointF anchor, const QRectF& reach
     copy(painter, place->rect, *stamp, place->rect);
 }
 
-void OverlayStamps::paintAxisLine(QPainter& painter, const QLineF& segment, int width,
-                                  const Shape& shape, const StrokeLine& stroke) {
+namespace {
+
+// The half width of a line's stroke with a pixel to spare, which its round caps reach beyond
+// its ends; and the length of the short lines whose stamps give its ends.
+double strokeHalf(int width) {
+    return std::max(1, width) / 2.0 + 1;
+}
+double endPiece(int width) {
+    return std::ceil(2 * strokeHalf(width)) + 4;
+}
+bool paintedInPieces(const QLineF& segment, int width) {
     const bool horizontal = segment.y1() == segment.y2();
     const bool vertical = segment.x1() == segment.x2();
     const double along = horizontal ? segment.dx() : segment.dy();
+    return horizontal != vertical && std::fabs(along) >= 2 * endPiece(width) + 2;
+}
+
+} // namespace
+
+std::optional<double> OverlayStamps::axisLineEndReach(const QLineF& segment, int width) {
+    if (!paintedInPieces(segment, width)) return std::nullopt;
+    // An end's stamp reaches a piece inwards and a half width outwards; the body between the
+    // stamps starts at the device pixel through a piece's middle. A pixel more for rounding.
+    return endPiece(width) + strokeHalf(width) + 1;
+}
+
+void OverlayStamps::paintAxisLine(QPainter& painter, const QLineF& segment, int width,
+                                  const Shape& shape, const StrokeLine& stroke) {
+    const bool horizontal = segment.y1() == segment.y2();
     // Each end is copied from a short line with the same end, as long as this many pixels.
-    const double endReach = std::max(1, width) / 2.0 + 1;
-    const double piece = std::ceil(2 * endReach) + 4;
+    const double endReach = strokeHalf(width);
+    const double piece = endPiece(width);
     auto whole = [&] {
         const double half = endReach;
         const QRectF reach =
             QRectF(segment.p1(), segment.p2()).normalized().adjusted(-half, -half, half, half);
         paint(painter, segment.p1(), reach, shape, [&](QPainter& p) { stroke(p, segment); });
     };
-    if (horizontal == vertical || std::fabs(along) < 2 * piece + 2) {
+    if (!paintedInPieces(segment, width)) {
         whole();
         return;
     }
+    const double along = horizontal ? segment.dx() : segment.dy();
     const QPointF direction = (segment.p2() - segment.p1()) / std::fabs(along);
     const std::array<QLineF, 2> ends{
         QLineF(segment.p1(), segment.p1() + direction * piece),

@@ -39,6 +39,11 @@ public:
     /// and leaves shape[5] free.
     void paintAxisLine(QPainter& painter, const QLineF& segment, int width, const Shape& shape,
                        const StrokeLine& stroke);
+    /// How far along a line that paintAxisLine paints, from each of its ends outwards and
+    /// inwards, its pixels depend on where that end lies; the line's pixels further in are
+    /// those of any such line of that width through them. None for a line too short to be
+    /// painted in pieces.
+    static std::optional<double> axisLineEndReach(const QLineF& segment, int width);
 
 private:
     /// The shape with the painter's scale, the place of anchor within the stamp and the

@@ -12,8 +12,10 @@
 #include <QPainter>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 #include <string_view>
+#include <utility>
 
 using namespace lessons;
 
@@ -64,6 +66,10 @@ const Change changes[] = {
     // A guide that follows a point moves by a pixel or two at a step, over its old place.
     {"guide moved one pixel", [](Scene& s) { s.guide->setEnds(20, 201, 221, 201); }},
     {"guide moved up two pixels", [](Scene& s) { s.guide->setEnds(20, 198, 219, 198); }},
+    // A guide that follows a point from a fixed end grows or shrinks at the other.
+    {"guide grown at its second end", [](Scene& s) { s.guide->setEnds(20, 200, 236, 200); }},
+    {"guide shrunk at its first end", [](Scene& s) { s.guide->setEnds(35.4, 200, 220, 200); }},
+    {"guide turned back over its fixed end", [](Scene& s) { s.guide->setEnds(20, 200, 2, 200); }},
     {"dashed line moved one pixel", [](Scene& s) { s.dashes->setEnds(202, 20, 202, 181); }},
     {"slant line moved one pixel", [](Scene& s) { s.slant->setEnds(251, 21, 381, 121); }},
     {"slant line turned", [](Scene& s) { s.slant->setEnds(250, 120, 390, 20); }},
@@ -75,16 +81,23 @@ QRect placeOf(const Label& label) {
     return QRectF(label.left(), label.top(), label.width(), label.height()).toAlignedRect();
 }
 
+// A white picture box over the whole of a small window.
+std::unique_ptr<PictureBox> whiteBox(FormWindow& window, double ratio) {
+    window.setClientSize(400, 260);
+    auto box = std::make_unique<PictureBox>(window, QRect(0, 0, 400, 260), teal, 0, ratio);
+    box->surface.backColor = white;
+    box->surface.cls();
+    return box;
+}
+
 class OverlayRepaint : public testing::TestWithParam<double> {};
 
 TEST_P(OverlayRepaint, PaintsOnlyTheOldAndNewPlacesAndLeavesNoTrace) {
     const double ratio = GetParam();
     for (const Change& change : changes) {
         FormWindow window(QStringLiteral("t"), green);
-        window.setClientSize(400, 260);
-        PictureBox box(window, QRect(0, 0, 400, 260), teal, 0, ratio);
-        box.surface.backColor = white;
-        box.surface.cls();
+        const std::unique_ptr<PictureBox> shown = whiteBox(window, ratio);
+        PictureBox& box = *shown;
         Scene scene(box);
         window.show();
         QCoreApplication::processEvents();
@@ -116,6 +129,56 @@ TEST_P(OverlayRepaint, PaintsOnlyTheOldAndNewPlacesAndLeavesNoTrace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, OverlayRepaint, testing::Values(1.0, 1.25, 1.5, 2.0));
+
+// A solid line along a row or a column that keeps one end and moves the other along itself
+// paints again only about the end that moved, and leaves what it showed as a line drawn anew.
+class GuideEndRepaint : public testing::TestWithParam<double> {};
+
+TEST_P(GuideEndRepaint, PaintsOnlyAboutTheMovingEnd) {
+    const double ratio = GetParam();
+    struct Move {
+        const char* name;
+        QLineF from, to;
+        int width;
+    };
+    const Move moves[] = {
+        {"row, grown", {20, 100, 200, 100}, {20, 100, 215, 100}, 5},
+        {"row, shrunk at its first end", {40, 60, 380, 60}, {55, 60, 380, 60}, 3},
+        {"column, grown upwards", {300, 240, 300, 60}, {300, 240, 300, 45}, 5},
+        {"column, shrunk", {120, 20, 120, 230}, {120, 20, 120, 214.6}, 1},
+    };
+    for (const Move& move : moves) {
+        // The guide over a picture with a line across it.
+        FormWindow window(QStringLiteral("t"), green);
+        auto guideOver = [&](const QLineF& at) {
+            std::unique_ptr<PictureBox> box = whiteBox(window, ratio);
+            box->surface.line({0, 0}, {399, 259}, Pen{red, 3});
+            LineControl& line = box->addLine(at.x1(), at.y1(), at.x2(), at.y2(), blue, move.width);
+            return std::pair{std::move(box), &line};
+        };
+        const auto [shown, guide] = guideOver(move.from);
+        PictureBox& box = *shown;
+        window.show();
+        QCoreApplication::processEvents();
+        QImage screen = renderAt(box, ratio);
+        PaintRecorder recorder;
+        box.installEventFilter(&recorder);
+
+        guide->setEnds(move.to.x1(), move.to.y1(), move.to.x2(), move.to.y2());
+        QCoreApplication::processEvents();
+        box.removeEventFilter(&recorder);
+
+        const QRegion& painted = recorder.painted;
+        const double length = std::max(move.from.length(), move.to.length());
+        EXPECT_LT(area(painted), (length / 3) * (move.width + 4)) << move.name;
+        // Drawn whole at its new place, the line shows what the screen shows after the paint.
+        const auto fresh = guideOver(move.to);
+        box.render(&screen, painted.boundingRect().topLeft(), painted);
+        EXPECT_TRUE(screen == renderAt(*fresh.first, ratio)) << move.name << " leaves a trace";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, GuideEndRepaint, testing::Values(1.0, 1.25, 1.5, 2.0, 3.0));
 
 // The area a line repaints holds all of its stroke: nothing of it is cut off, at any ratio,
 // whatever its width and wherever within a pixel its ends lie.
