@@ -14,6 +14,39 @@ namespace {
 // The rows of the copy painted at a time.
 constexpr int rowsABand = 64;
 
+// Fills the device pixels of the one-pixel lines that the style's sunken panel strokes, in
+// its order: the dark top and left sides, then the light bottom and right ones over them.
+void fillSunkenPanel(QImage& image, const QRect& rect, const QPalette& palette, int lineWidth) {
+    const double ratio = image.devicePixelRatio();
+    int x = rect.x(), y = rect.y(), w = rect.width(), h = rect.height();
+    if (ratio != 1) {
+        x = qRound(ratio * x);
+        y = qRound(ratio * y);
+        w = qRound(ratio * w);
+        h = qRound(ratio * h);
+        lineWidth = qRound(ratio * lineWidth);
+    }
+    QPainter p(&image);
+    drawInDevicePixels(p);
+    const auto row = [&](int left, int right, int at, const QColor& colour) {
+        p.fillRect(QRect(QPoint(std::min(left, right), at), QPoint(std::max(left, right), at)),
+                   colour);
+    };
+    const auto column = [&](int at, int top, int bottom, const QColor& colour) {
+        p.fillRect(QRect(QPoint(at, std::min(top, bottom)), QPoint(at, std::max(top, bottom))),
+                   colour);
+    };
+    const QColor dark = palette.dark().color(), light = palette.light().color();
+    for (int i = 0; i < lineWidth; ++i)
+        row(x, x + w - 2 - i, y + i, dark);
+    for (int i = 0; i < lineWidth; ++i)
+        column(x + i, y + h - 2, y + lineWidth - i, dark);
+    for (int i = 0; i < lineWidth; ++i)
+        row(x + i, x + w - 1, y + h - 1 - i, light);
+    for (int i = 0; i < lineWidth; ++i)
+        column(x + w - 1 - i, y + i, y + h - lineWidth - 1, light);
+}
+
 } // namespace
 
 SunkenFrame::SunkenFrame(QWidget& parent, const QRect& geometry, int lineWidth)
@@ -50,8 +83,7 @@ void SunkenFrame::paintEvent(QPaintEvent* event) {
             for (int y = part.top(); y <= part.bottom(); ++y)
                 std::fill_n(reinterpret_cast<QRgb*>(drawn.scanLine(y)) + part.left(),
                             part.width(), QRgb(0));
-        QPainter own(&drawn);
-        drawFrame(&own);
+        fillSunkenPanel(drawn, frameRect(), palette(), lineWidth());
     }
     // Copied one to one in device pixels; the painter's clip keeps the copy to the region.
     const QPoint origin(int(device.dx()), int(device.dy()));
