@@ -180,12 +180,14 @@ void FormWindow::prepareLargeSizes() {
     const QSize whole = shownOn->geometry().size();
     const double fullScreen =
         std::min(double(whole.width()) / design.width(), double(whole.height()) / design.height());
-    // The lesson drawn once at full screen, into an image thrown away: the surfaces learn the
-    // lines and faces of their ratio there, and the controls' glyphs are rasterised.
+    // The lesson drawn at full screen into images thrown away: the surfaces learn the lines
+    // and faces of their ratio there, and the controls' glyphs are rasterised. A printed text
+    // is learnt the second time it is seen at a ratio, so it is drawn twice.
     const double fullPixels = fullScreen * shownOn->devicePixelRatio();
     const double imageBytes = design.width() * design.height() * fullPixels * fullPixels * 4;
     if (std::fabs(fullScreen - zoom()) > 1e-9 && imageBytes <= largestPreparedImage)
-        lessonImage(fullPixels);
+        for (int drawing = 0; drawing < 2; ++drawing)
+            lessonImage(fullPixels);
     for (double zoom : {fullScreen, screenFit()})
         if (std::fabs(zoom - this->zoom()) > 1e-9) prepareFontsAtZoom(*this, layout, zoom);
 }
