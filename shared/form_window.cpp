@@ -208,9 +208,12 @@ QImage FormWindow::lessonImage(double devicePixels) {
     for (QWidget* control : findChildren<QWidget*>())
         if (auto* box = dynamic_cast<PictureBox*>(control)) {
             boxRatios.emplace_back(box, box->designPixelRatio());
-            box->setDesignPixelRatio(1);
+            // Drawn once, at the ratio of the image: none at a ratio between.
+            box->setDesignPixelRatio(1, PictureBox::DrawWhenZoomed);
         }
     layout.apply(devicePixels, {}, design);
+    for (const auto& [box, ratio] : boxRatios)
+        box->drawAtItsRatio();
     QImage image(QSize(int(std::lround(design.width() * devicePixels)),
                        int(std::lround(design.height() * devicePixels))),
                  QImage::Format_RGB32);
@@ -227,9 +230,11 @@ QImage FormWindow::lessonImage(double devicePixels) {
                             QWidget::DrawWindowBackground | QWidget::DrawChildren);
         }
     }
+    for (const auto& [box, ratio] : boxRatios)
+        box->setDesignPixelRatio(ratio, PictureBox::DrawWhenZoomed);
     layout.apply(shownZoom, shownOffset, design);
     for (const auto& [box, ratio] : boxRatios)
-        box->setDesignPixelRatio(ratio);
+        box->drawAtItsRatio();
     return image;
 }
 

@@ -102,10 +102,10 @@ void PictureBox::requestPaint(const QRect& touched) {
     updateDesignArea(requested.back());
 }
 
-void PictureBox::setDesignPixelRatio(double ratio) {
+void PictureBox::setDesignPixelRatio(double ratio, RatioDrawing drawing) {
     if (!(ratio > 0) || !std::isfinite(ratio) || ratio == designRatio) return;
     designRatio = ratio;
-    zoomChanged();
+    if (drawing == DrawNow) zoomChanged();
 }
 
 void PictureBox::zoomChanged() {

@@ -39,7 +39,12 @@ public:
     /// The device pixel ratio of the surface at the design size, the screen's unless given;
     /// a change draws the picture again at the ratio it gives the zoom.
     double designPixelRatio() const { return designRatio; }
-    void setDesignPixelRatio(double ratio);
+    /// DrawWhenZoomed leaves the drawing to the next zoom or drawAtItsRatio, so that a zoom
+    /// set with it draws the picture once, not also at a ratio between.
+    enum RatioDrawing { DrawNow, DrawWhenZoomed };
+    void setDesignPixelRatio(double ratio, RatioDrawing drawing = DrawNow);
+    /// Draws the picture again if its surface is not at the ratio of its design and zoom.
+    void drawAtItsRatio() { zoomChanged(); }
 
     /// The buttons held (for a press or a release, the button that went down or up), the
     /// modifier keys, and the pointer's place in surface pixels.
