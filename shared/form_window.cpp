@@ -91,6 +91,10 @@ bool FormWindow::fillsScreen() const {
     return windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
 }
 
+double FormWindow::zoomFitting(QSize area) const {
+    return std::min(double(area.width()) / design.width(), double(area.height()) / design.height());
+}
+
 QSize FormWindow::zoomedSize(double zoom) const {
     return QSize(int(std::lround(design.width() * zoom)), int(std::lround(design.height() * zoom)));
 }
@@ -138,8 +142,7 @@ void FormWindow::askZoom(double wanted, bool withinScreen) {
 
 void FormWindow::updateZoom() {
     if (settingDesign) return;
-    const double fit =
-        std::min(double(width()) / design.width(), double(height()) / design.height());
+    const double fit = zoomFitting(size());
     double shown = fit;
     if (fillsScreen()) {
         if (!fillWindow) shown = std::min(askedInside, fit);
@@ -177,9 +180,7 @@ void FormWindow::prepareLargeSizes() {
     const QScreen* shownOn = screen();
     if (!shownOn) return;
     // Full screen, and maximised, which fits the screen's free area much as screenFit does.
-    const QSize whole = shownOn->geometry().size();
-    const double fullScreen =
-        std::min(double(whole.width()) / design.width(), double(whole.height()) / design.height());
+    const double fullScreen = zoomFitting(shownOn->geometry().size());
     // The lesson drawn at full screen into images thrown away: the surfaces learn the lines
     // and faces of their ratio there, and the controls' glyphs are rasterised. A printed text
     // is learnt the second time it is seen at a ratio, so it is drawn twice.

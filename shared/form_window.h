@@ -97,6 +97,8 @@ protected:
 private:
     bool fillsScreen() const;
     QSize zoomedSize(double zoom) const;
+    /// The largest zoom at which the design fits into area, in the window's pixels.
+    double zoomFitting(QSize area) const;
     double screenFit() const;
     /// Asks for a zoom; the window resizes to it when it can.
     void askZoom(double zoom, bool withinScreen);
