@@ -155,9 +155,12 @@ void FormWindow::updateZoom() {
         // Not shown yet, the window keeps the size it will be shown at.
         return;
     }
-    const QPointF offset(std::floor((width() - design.width() * shown) / 2),
-                         std::floor((height() - design.height() * shown) / 2));
-    layout.apply(shown, offset, design);
+    layout.apply(shown, centredOffset(size(), shown), design);
+}
+
+QPointF FormWindow::centredOffset(QSize size, double zoom) const {
+    return QPointF(std::floor((size.width() - design.width() * zoom) / 2),
+                   std::floor((size.height() - design.height() * zoom) / 2));
 }
 
 void FormWindow::resizeEvent(QResizeEvent* event) {
@@ -180,15 +183,19 @@ void FormWindow::prepareLargeSizes() {
     const QScreen* shownOn = screen();
     if (!shownOn) return;
     // Full screen, and maximised, which fits the screen's free area much as screenFit does.
-    const double fullScreen = zoomFitting(shownOn->geometry().size());
-    // The lesson drawn at full screen into images thrown away: the surfaces learn the lines
-    // and faces of their ratio there, and the controls' glyphs are rasterised. A printed text
-    // is learnt the second time it is seen at a ratio, so it is drawn twice.
-    const double fullPixels = fullScreen * shownOn->devicePixelRatio();
-    const double imageBytes = design.width() * design.height() * fullPixels * fullPixels * 4;
-    if (std::fabs(fullScreen - zoom()) > 1e-9 && imageBytes <= largestPreparedImage)
+    const QSize fullScreenSize = shownOn->geometry().size();
+    const double fullScreen = zoomFitting(fullScreenSize);
+    // The lesson drawn as full screen shows it, at the window's ratio and place on the screen,
+    // into images thrown away: the surfaces learn the lines and faces of their ratio there, the
+    // labels their large texts, and the controls' glyphs are rasterised under the screen's
+    // transform. A printed text is learnt the second time it is seen at a place, so it is
+    // drawn twice.
+    const double ratio = devicePixelRatioF();
+    const double imageBytes =
+        fullScreenSize.width() * ratio * fullScreenSize.height() * ratio * 4;
+    if (fullScreenSize != size() && imageBytes <= largestPreparedImage)
         for (int drawing = 0; drawing < 2; ++drawing)
-            lessonImage(fullPixels);
+            drawAsIfSized(fullScreenSize);
     for (double zoom : {fullScreen, screenFit()})
         if (std::fabs(zoom - this->zoom()) > 1e-9) prepareFontsAtZoom(*this, layout, zoom);
 }
@@ -221,15 +228,7 @@ QImage FormWindow::lessonImage(double devicePixels) {
     image.fill(toQColor(backColor()));
     {
         QPainter painter(&image);
-        const QRect area(QPoint(), zoomedSize(devicePixels));
-        painter.setClipRect(area);
-        paintContent(painter, QRegion(area));
-        for (QObject* child : children()) {
-            auto* control = qobject_cast<QWidget*>(child);
-            if (!control || control->isWindow() || control->isHidden()) continue;
-            control->render(&painter, control->pos(), QRegion(),
-                            QWidget::DrawWindowBackground | QWidget::DrawChildren);
-        }
+        paintLesson(painter, QRect(QPoint(), zoomedSize(devicePixels)));
     }
     for (const auto& [box, ratio] : boxRatios)
         box->setDesignPixelRatio(ratio, PictureBox::DrawWhenZoomed);
@@ -237,6 +236,37 @@ QImage FormWindow::lessonImage(double devicePixels) {
     for (const auto& [box, ratio] : boxRatios)
         box->drawAtItsRatio();
     return image;
+}
+
+void FormWindow::paintLesson(QPainter& painter, const QRect& area) {
+    // As the window's own paints lay out their texts.
+    painter.setLayoutDirection(layoutDirection());
+    painter.setClipRect(area);
+    paintContent(painter, QRegion(area));
+    for (QObject* child : children()) {
+        auto* control = qobject_cast<QWidget*>(child);
+        if (!control || control->isWindow() || control->isHidden()) continue;
+        control->render(&painter, control->pos(), QRegion(),
+                        QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    }
+}
+
+void FormWindow::drawAsIfSized(QSize size) {
+    const double shownZoom = zoom();
+    const QPointF shownOffset = zoomOffset();
+    const double filled = zoomFitting(size);
+    layout.apply(filled, centredOffset(size, filled), design);
+    const double ratio = devicePixelRatioF();
+    QImage image(QSize(int(std::lround(size.width() * ratio)),
+                       int(std::lround(size.height() * ratio))),
+                 QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(toQColor(backColor()));
+    {
+        QPainter painter(&image);
+        paintLesson(painter, QRect(QPoint(), size));
+    }
+    layout.apply(shownZoom, shownOffset, design);
 }
 
 bool FormWindow::event(QEvent* event) {

@@ -80,7 +80,7 @@ public:
     virtual QString pictureName() const { return windowTitle(); }
 
     /// Prepares what full screen and a maximised window take the first time: the memory of
-    /// their pictures, the engines of their fonts, and the lesson drawn once at full screen.
+    /// their pictures, the engines of their fonts, and the lesson drawn as full screen shows it.
     /// Done once, a moment after the window is first shown, while the lesson waits for the
     /// person, or when asked before; the window shows what it showed.
     void prepareLargeSizes();
@@ -104,6 +104,13 @@ private:
     void askZoom(double zoom, bool withinScreen);
     /// Shows the lesson at the zoom that the client area and the zoom asked for give.
     void updateZoom();
+    /// Where the lesson's corner lies, centred in a client area of size at zoom.
+    QPointF centredOffset(QSize size, double zoom) const;
+    /// Draws the lesson, laid out as it is now, and its controls into painter over area.
+    void paintLesson(QPainter& painter, const QRect& area);
+    /// Draws the lesson into an image thrown away, as the window of client size at its own
+    /// ratio would show it when filled, and lays it out again as shown.
+    void drawAsIfSized(QSize size);
 
     int outerWidth = 0;
     int outerHeight = 0;

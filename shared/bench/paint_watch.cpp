@@ -21,7 +21,11 @@ PaintWatch::PaintWatch(QWidget& window) {
         paintAfter([&] { window.update(); });
     // What a lesson prepares a moment after it is shown is ready before anything is timed,
     // as it is when a person first acts.
-    if (auto* lesson = dynamic_cast<FormWindow*>(&window)) lesson->prepareLargeSizes();
+    // The window is painted again as shown after it, long before a person acts.
+    if (auto* lesson = dynamic_cast<FormWindow*>(&window)) {
+        lesson->prepareLargeSizes();
+        paintAfter([&] { window.update(); });
+    }
 }
 
 bool PaintWatch::paintAfter(const std::function<void()>& action) {

@@ -9,7 +9,6 @@
 #include "pixels.h"
 #include "text_inputs.h"
 
-#include <QBackingStore>
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QTest>
@@ -25,17 +24,6 @@ namespace {
 
 constexpr Color green = 0x008000;
 constexpr Color teal = 0x808000;
-
-// What the screen shows of a window: the image its last paints left in its backing store,
-// read at logical pixels. (The offscreen platform's window grab covers only as many device
-// pixels as the window has logical ones.)
-QImage onScreen(QWidget& window) {
-    QPaintDevice* device = window.backingStore()->paintDevice();
-    if (device->devType() != QInternal::Image) return {};
-    QImage shown = *static_cast<QImage*>(device);
-    shown.setDevicePixelRatio(window.devicePixelRatioF());
-    return shown;
-}
 
 // An animation as the lessons run one: each step draws the picture three times over and
 // moves a marker, then waits for a frame of the screen (60 Hz); only the last picture of a

@@ -2,6 +2,7 @@
 
 #include "color.h"
 
+#include <QBackingStore>
 #include <QImage>
 #include <QString>
 #include <QWidget>
@@ -15,6 +16,17 @@ namespace lessons {
 /// taken at the screen's device pixel ratio: read it at logical pixels with colorAtLogical.
 inline Color colorAt(const QImage& image, int x, int y) {
     return fromQRgb(image.pixel(x, y));
+}
+
+/// What the screen shows of a window: a copy of the image its last paints left in its backing
+/// store, at the window's ratio, read at logical pixels. (The offscreen platform's window grab
+/// covers only as many device pixels as the window has logical ones.)
+inline QImage onScreen(QWidget& window) {
+    QPaintDevice* device = window.backingStore()->paintDevice();
+    if (device->devType() != QInternal::Image) return {};
+    QImage shown = static_cast<QImage*>(device)->copy();
+    shown.setDevicePixelRatio(window.devicePixelRatioF());
+    return shown;
 }
 
 /// A widget and its children painted at a device pixel ratio into an image of a format.

@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -419,6 +420,38 @@ TEST_P(PreparedLargeSizes, LeaveTheWindowAsItWasShown) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, PreparedLargeSizes, testing::Values(1.0, 1.5, 2.0));
+
+// On the screen, at its own ratio: the large texts that the preparation learnt at full
+// screen's places, a label's and a button's, are blended in where they are drawn unprepared.
+TEST(PreparedFullScreen, ShowsWhatAnUnpreparedFullScreenShows) {
+    const auto fullScreen = [](bool prepared) {
+        FormWindow window(QStringLiteral("大きな文字"), olive);
+        window.setClientSize(200, 150);
+        auto* button =
+            new CommandButton(window, QStringLiteral("進む"), QRect(10, 10, 90, 40), 0x00FFFF);
+        button->setFont(lessonFont(20));
+        Label& label = window.addLabel(QStringLiteral("ラベル"), 20, 70);
+        label.setFont(lessonFont(30));
+        label.setAutoSize(true);
+        label.setBackColor(0xFFFFFF);
+        window.show();
+        QCoreApplication::processEvents();
+        if (prepared) {
+            window.prepareLargeSizes();
+            QCoreApplication::processEvents();
+        }
+        window.showFullScreen();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window.size(), window.screen()->geometry().size());
+        EXPECT_GT(window.zoom(), 1.5);
+        return onScreen(window);
+    };
+    // The unprepared one goes first: it shows each large text for the first time, as drawn.
+    const QImage unprepared = fullScreen(false);
+    const QImage prepared = fullScreen(true);
+    ASSERT_FALSE(unprepared.isNull());
+    EXPECT_TRUE(prepared == unprepared);
+}
 
 TEST(LessonPicture, IsAtTheWindowsScaleWhenThatIsLarger) {
     SmallLesson lesson;

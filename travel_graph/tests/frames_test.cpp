@@ -4,7 +4,6 @@
 #include "paint_recorder.h"
 #include "travel_fixture.h"
 
-#include <QBackingStore>
 #include <set>
 
 namespace lessons::travel {
@@ -28,13 +27,6 @@ struct FrameTimes : QObject {
     const FakeEventClock& clock;
     std::set<std::int64_t> times;
 };
-
-// What the window's last paints left in its backing store, in the format of a grab.
-QImage onScreen(QWidget& window) {
-    QPaintDevice* device = window.backingStore()->paintDevice();
-    if (device->devType() != QInternal::Image) return {};
-    return static_cast<QImage*>(device)->convertToFormat(QImage::Format_RGB32);
-}
 
 class Frames : public TravelTest {
 protected:
@@ -70,7 +62,7 @@ TEST_F(Frames, ARunPaintsAtMostOnceAFrameAndEndsWithItsLastMinute) {
         QCoreApplication::processEvents();
         EXPECT_EQ(minutesShown(), minuteText(60));
         const QImage drawn = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        EXPECT_EQ(onScreen(window), drawn)
+        EXPECT_EQ(onScreen(window).convertToFormat(QImage::Format_RGB32), drawn)
             << row.run << " " << row.pause << ": the last minute as drawn afresh";
     }
 }
