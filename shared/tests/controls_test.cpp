@@ -31,7 +31,8 @@ TEST(OverlayControls, LieAboveThePictureAndSurviveClsAndFills) {
     const QImage seen = box.snapshot();
     EXPECT_EQ(colorAtLogical(seen, 70, 100), blue);
     EXPECT_EQ(colorAtLogical(seen, 70, 90), Color(0x0000FF));
-    EXPECT_EQ(colorAtLogical(seen, 152, 22), white);
+    // The label's back, clear of its letter at every ratio.
+    EXPECT_EQ(colorAtLogical(seen, 164, 40), white);
     line.setEnds(20, 50, 20, 50); // no length: nothing shows
     EXPECT_EQ(colorAtLogical(box.snapshot(), 70, 100), Color(0x0000FF));
     EXPECT_EQ(colorAtLogical(box.snapshot(), 20, 50), Color(0x0000FF));

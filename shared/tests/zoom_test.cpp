@@ -24,6 +24,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -374,16 +376,20 @@ TEST(LessonPicture, IsTheLessonDrawnAgainAtTwiceTheDesignSize) {
     QCoreApplication::processEvents();
     QTest::keyClick(lesson.button, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     const QImage copied = QGuiApplication::clipboard()->image();
-    ASSERT_EQ(copied.size(), QSize(800, 600));
-    // The picture is drawn anew at ratio 2, not magnified.
-    PictureSurface fresh(160, 100, 2, paper);
+    // Twice the design size, or the screen's ratio where that is more.
+    const int scale = std::max(2, int(std::lround(lesson.window.devicePixelRatioF())));
+    ASSERT_EQ(lesson.window.pictureScale(), scale);
+    ASSERT_EQ(copied.size(), QSize(400, 300) * scale);
+    // The picture is drawn anew at that ratio, not magnified.
+    PictureSurface fresh(160, 100, scale, paper);
     drawModel(fresh);
-    const QPoint corner(404, 44); // the box's inside at (202, 22), twice as far
+    const QPoint corner(202 * scale, 22 * scale); // the box's inside at (202, 22)
     for (QPoint p : {QPoint(20, 20), QPoint(40, 180), QPoint(120, 100), QPoint(200, 60)})
         EXPECT_EQ(ShownColor{colorAt(copied, corner.x() + p.x(), corner.y() + p.y())},
                   ShownColor{colorAt(fresh.image(), p.x(), p.y())});
-    EXPECT_EQ(ShownColor{colorAt(copied, 40, 80)}, ShownColor{0x00FFFF}); // the button's face
-    EXPECT_EQ(ShownColor{colorAt(copied, 301 + 296, 4)}, ShownColor{olive});
+    // The button's face, and the window's background right of the picture box.
+    EXPECT_EQ(ShownColor{colorAt(copied, 20 * scale, 40 * scale)}, ShownColor{0x00FFFF});
+    EXPECT_EQ(ShownColor{colorAt(copied, 298 * scale + 1, 2 * scale)}, ShownColor{olive});
     // The window shows its lesson as before.
     EXPECT_EQ(lesson.window.zoom(), 1);
     EXPECT_EQ(lesson.box->surface.devicePixelRatio(), lesson.box->devicePixelRatioF());
@@ -443,7 +449,7 @@ TEST(PreparedFullScreen, ShowsWhatAnUnpreparedFullScreenShows) {
         window.showFullScreen();
         QCoreApplication::processEvents();
         EXPECT_EQ(window.size(), window.screen()->geometry().size());
-        EXPECT_GT(window.zoom(), 1.5);
+        EXPECT_GT(window.zoom(), 1.3); // the test screen is 800 x 600 device pixels
         return onScreen(window);
     };
     // The unprepared one goes first: it shows each large text for the first time, as drawn.
@@ -514,11 +520,13 @@ TEST(LessonPicture, CtrlSSavesItWhereTheDialogSaysWithTheLessonsNameOffered) {
     EXPECT_EQ(offered, QStringLiteral("小さな授業.png"));
     const QImage saved(path);
     ASSERT_FALSE(saved.isNull());
-    // The lesson's picture at twice the design size, its picture box drawn anew.
-    ASSERT_EQ(saved.size(), QSize(800, 600));
-    PictureSurface fresh(160, 100, 2, paper);
+    // The lesson's picture at the copy's scale, its picture box drawn anew.
+    const int scale = int(std::lround(lesson.window.pictureScale()));
+    ASSERT_EQ(saved.size(), QSize(400, 300) * scale);
+    PictureSurface fresh(160, 100, scale, paper);
     drawModel(fresh);
-    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32).copy(QRect(404, 44, 320, 200)),
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32)
+                  .copy(QRect(202 * scale, 22 * scale, 160 * scale, 100 * scale)),
               fresh.image().convertToFormat(QImage::Format_RGB32));
 }
 
