@@ -191,8 +191,7 @@ void FormWindow::prepareLargeSizes() {
     // transform. A printed text is learnt the second time it is seen at a place, so it is
     // drawn twice.
     const double ratio = devicePixelRatioF();
-    const double imageBytes =
-        fullScreenSize.width() * ratio * fullScreenSize.height() * ratio * 4;
+    const double imageBytes = fullScreenSize.width() * ratio * fullScreenSize.height() * ratio * 4;
     if (fullScreenSize != size() && imageBytes <= largestPreparedImage)
         for (int drawing = 0; drawing < 2; ++drawing)
             drawAsIfSized(fullScreenSize);
@@ -222,14 +221,7 @@ QImage FormWindow::lessonImage(double devicePixels) {
     layout.apply(devicePixels, {}, design);
     for (const auto& [box, ratio] : boxRatios)
         box->drawAtItsRatio();
-    QImage image(QSize(int(std::lround(design.width() * devicePixels)),
-                       int(std::lround(design.height() * devicePixels))),
-                 QImage::Format_RGB32);
-    image.fill(toQColor(backColor()));
-    {
-        QPainter painter(&image);
-        paintLesson(painter, QRect(QPoint(), zoomedSize(devicePixels)));
-    }
+    QImage image = drawnLesson(zoomedSize(devicePixels), 1);
     for (const auto& [box, ratio] : boxRatios)
         box->setDesignPixelRatio(ratio, PictureBox::DrawWhenZoomed);
     layout.apply(shownZoom, shownOffset, design);
@@ -238,17 +230,27 @@ QImage FormWindow::lessonImage(double devicePixels) {
     return image;
 }
 
-void FormWindow::paintLesson(QPainter& painter, const QRect& area) {
-    // As the window's own paints lay out their texts.
-    painter.setLayoutDirection(layoutDirection());
-    painter.setClipRect(area);
-    paintContent(painter, QRegion(area));
-    for (QObject* child : children()) {
-        auto* control = qobject_cast<QWidget*>(child);
-        if (!control || control->isWindow() || control->isHidden()) continue;
-        control->render(&painter, control->pos(), QRegion(),
-                        QWidget::DrawWindowBackground | QWidget::DrawChildren);
+QImage FormWindow::drawnLesson(QSize size, double ratio) {
+    QImage image(
+        QSize(int(std::lround(size.width() * ratio)), int(std::lround(size.height() * ratio))),
+        QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(toQColor(backColor()));
+    {
+        QPainter painter(&image);
+        // As the window's own paints lay out their texts.
+        painter.setLayoutDirection(layoutDirection());
+        const QRect area(QPoint(), size);
+        painter.setClipRect(area);
+        paintContent(painter, QRegion(area));
+        for (QObject* child : children()) {
+            auto* control = qobject_cast<QWidget*>(child);
+            if (!control || control->isWindow() || control->isHidden()) continue;
+            control->render(&painter, control->pos(), QRegion(),
+                            QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        }
     }
+    return image;
 }
 
 void FormWindow::drawAsIfSized(QSize size) {
@@ -256,16 +258,7 @@ void FormWindow::drawAsIfSized(QSize size) {
     const QPointF shownOffset = zoomOffset();
     const double filled = zoomFitting(size);
     layout.apply(filled, centredOffset(size, filled), design);
-    const double ratio = devicePixelRatioF();
-    QImage image(QSize(int(std::lround(size.width() * ratio)),
-                       int(std::lround(size.height() * ratio))),
-                 QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    image.fill(toQColor(backColor()));
-    {
-        QPainter painter(&image);
-        paintLesson(painter, QRect(QPoint(), size));
-    }
+    drawnLesson(size, devicePixelRatioF());
     layout.apply(shownZoom, shownOffset, design);
 }
 

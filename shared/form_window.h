@@ -106,8 +106,9 @@ private:
     void updateZoom();
     /// Where the lesson's corner lies, centred in a client area of size at zoom.
     QPointF centredOffset(QSize size, double zoom) const;
-    /// Draws the lesson, laid out as it is now, and its controls into painter over area.
-    void paintLesson(QPainter& painter, const QRect& area);
+    /// The lesson, laid out as it is now, and its controls drawn into a new image of size at
+    /// ratio, on the window's background.
+    QImage drawnLesson(QSize size, double ratio);
     /// Draws the lesson into an image thrown away, as the window of client size at its own
     /// ratio would show it when filled, and lays it out again as shown.
     void drawAsIfSized(QSize size);

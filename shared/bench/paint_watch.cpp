@@ -19,9 +19,8 @@ PaintWatch::PaintWatch(QWidget& window) {
         paintAfter([&] { window.show(); });
     else
         paintAfter([&] { window.update(); });
-    // What a lesson prepares a moment after it is shown is ready before anything is timed,
-    // as it is when a person first acts.
-    // The window is painted again as shown after it, long before a person acts.
+    // What a lesson prepares a moment after it is shown, and the window painted again after
+    // it, are done before anything is timed, as they are long before a person first acts.
     if (auto* lesson = dynamic_cast<FormWindow*>(&window)) {
         lesson->prepareLargeSizes();
         paintAfter([&] { window.update(); });
