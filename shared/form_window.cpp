@@ -1,6 +1,5 @@
 #include "form_window.h"
 
-#include "font_preparation.h"
 #include "picture_box.h"
 #include "picture_memory.h"
 #include "program.h"
@@ -196,7 +195,11 @@ void FormWindow::prepareLargeSizes() {
         for (int drawing = 0; drawing < 2; ++drawing)
             drawAsIfSized(fullScreenSize);
     for (double zoom : {fullScreen, screenFit()})
-        if (std::fabs(zoom - this->zoom()) > 1e-9) prepareFontsAtZoom(*this, layout, zoom);
+        if (std::fabs(zoom - this->zoom()) > 1e-9) fonts.prepareAtZoom(*this, layout, zoom);
+    // Then, while the lesson waits, every size between that a window edge dragged or the
+    // window system's maximise may give.
+    fonts.prepareBetween(*this, layout, std::min(zoom(), screenFit()),
+                         std::max(zoom(), fullScreen));
 }
 
 double FormWindow::pictureScale() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "control_host.h"
+#include "font_preparation.h"
 #include "frame_pacer.h"
 #include "zoom_layout.h"
 
@@ -82,8 +83,12 @@ public:
     /// Prepares what full screen and a maximised window take the first time: the memory of
     /// their pictures, the engines of their fonts, and the lesson drawn as full screen shows it.
     /// Done once, a moment after the window is first shown, while the lesson waits for the
-    /// person, or when asked before; the window shows what it showed.
+    /// person, or when asked before; the window shows what it showed. The font engines of the
+    /// zooms in between follow in later turns of the event loop.
     void prepareLargeSizes();
+    /// True once prepareLargeSizes has run and the fonts it left for later are loaded.
+    bool largeSizesPrepared() const { return preparedLargeSizes && fonts.finished(); }
+    const FontPreparation& fontPreparation() const { return fonts; }
 
     const ZoomLayout& zoomLayout() const { return layout; }
     ZoomLayout& zoomLayout() { return layout; }
@@ -128,6 +133,7 @@ private:
     bool settingDesign = false;
     bool largeSizesAsked = false;
     bool preparedLargeSizes = false;
+    FontPreparation fonts;
     ZoomLayout layout{*this};
     FramePacer pacer{*this};
 };

@@ -106,6 +106,11 @@ void registerWindowCases(int ratioPercent) {
     lessons::bench::withRatio(fullScreen, ratioPercent, {{2}}, {"size"});
     fullScreen->Unit(benchmark::kMillisecond);
     onceInAFreshProgram(fullScreen);
+    // Second, while the process has shown no size near 3 but full screen.
+    auto* firstResize = benchmark::RegisterBenchmark("BM_FirstResizeNearScale3AndPaint",
+                                                     &BM_FirstResizeNearScale3AndPaint);
+    atEverySize(firstResize, ratioPercent);
+    repeatFirstResizes(firstResize);
     for (auto [name, run] : {std::pair{"BM_GraphRedrawAndPaint", &BM_GraphRedrawAndPaint},
                              {"BM_DragStepAndPaint", &BM_DragStepAndPaint}})
         atEverySize(benchmark::RegisterBenchmark(name, run), ratioPercent);
@@ -113,10 +118,6 @@ void registerWindowCases(int ratioPercent) {
         benchmark::RegisterBenchmark("BM_ResizeToScale3AndPaint", &BM_ResizeToScale3AndPaint);
     atEverySize(resize, ratioPercent);
     repeatResizeTurns(resize);
-    auto* firstResize = benchmark::RegisterBenchmark("BM_FirstResizeNearScale3AndPaint",
-                                                     &BM_FirstResizeNearScale3AndPaint);
-    atEverySize(firstResize, ratioPercent);
-    repeatFirstResizes(firstResize);
 }
 
 } // namespace lessons::graph_equation::bench

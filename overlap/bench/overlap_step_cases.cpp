@@ -142,12 +142,13 @@ void registerStepCases(int ratioPercent, const ScenarioMaker& makeScenario) {
     fullScreen->Unit(benchmark::kMicrosecond);
     onceInAFreshProgram(fullScreen);
     for (auto [name, run] :
-         {std::pair{"BM_StepForwardAndPaint", &stepForwardAndPaint},
+         {// Second, while the process has shown no size near 3 but full screen.
+          std::pair{"BM_FirstResizeNearScale3AndPaint", &firstResizeNearScale3AndPaint},
+          {"BM_StepForwardAndPaint", &stepForwardAndPaint},
           {"BM_StepForwardWithEverythingShown", &stepForwardWithEverythingShown},
           {"BM_StepForwardToAPlaceNotDrawnBefore", &stepForwardToAPlaceNotDrawnBefore},
           {"BM_StepForwardInTheWindow", &stepForwardInTheWindow},
-          {"BM_ResizeToScale3AndPaint", &resizeToScale3AndPaint},
-          {"BM_FirstResizeNearScale3AndPaint", &firstResizeNearScale3AndPaint}}) {
+          {"BM_ResizeToScale3AndPaint", &resizeToScale3AndPaint}}) {
         auto* b = benchmark::RegisterBenchmark(
             name, [run, makeScenario](benchmark::State& state) { run(state, makeScenario); });
         withRatio(b, ratioPercent);

@@ -19,10 +19,13 @@ PaintWatch::PaintWatch(QWidget& window) {
         paintAfter([&] { window.show(); });
     else
         paintAfter([&] { window.update(); });
-    // What a lesson prepares a moment after it is shown, and the window painted again after
-    // it, are done before anything is timed, as they are long before a person first acts.
+    // What a lesson prepares a moment after it is shown, the font sizes it then loads in
+    // turns of the event loop, and the window painted again after it, are done before
+    // anything is timed, as they are long before a person first acts.
     if (auto* lesson = dynamic_cast<FormWindow*>(&window)) {
         lesson->prepareLargeSizes();
+        while (!lesson->largeSizesPrepared())
+            QCoreApplication::processEvents();
         paintAfter([&] { window.update(); });
     }
 }

@@ -4,6 +4,7 @@
 #include "paint_watch.h"
 #include "ratio_runs.h"
 
+#include <QElapsedTimer>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -54,16 +55,22 @@ void firstResizeNearScaleThreeAndPaint(benchmark::State& state, FormWindow& wind
     // repeats.
     const double stepOfScale = 1.0 / std::max(design.width(), design.height());
     static double scale = 3;
+    // The first resize of the process, in milliseconds, shown with every repetition.
+    static double first = 0;
     for (auto _ : state) {
         const double zoom = scale / runRatio();
         const QSize size(int(std::lround(design.width() * zoom)),
                          int(std::lround(design.height() * zoom)));
         scale -= stepOfScale;
+        QElapsedTimer timer;
+        timer.start();
         if (!watch.paintAfter([&] { window.resize(size); })) {
             state.SkipWithError("the window was not painted");
             break;
         }
+        if (first == 0) first = double(timer.nsecsElapsed()) / 1e6;
     }
+    state.counters["first_ms"] = first;
 }
 
 void firstFullScreenAndPaint(benchmark::State& state, FormWindow& window) {

@@ -22,8 +22,8 @@ void resizeToScaleThreeAndPaint(benchmark::State& state, FormWindow& window);
 void firstResizeNearScaleThreeAndPaint(benchmark::State& state, FormWindow& window);
 
 /// Runs a first-resize case once in each of many windows: its median is a first visit of a
-/// size, its max (mostly the first window of the process) also pays for what the process
-/// meets for the first time at that scale.
+/// size; its counter first_ms is the first resize of the process near that scale, the first
+/// window's, which also pays for what the process meets for the first time there.
 void repeatFirstResizes(benchmark::internal::Benchmark* b);
 
 /// The window shown full screen on the benchmarks' 4K screen, the first full screen of the

@@ -133,13 +133,14 @@ void registerCases(int ratioPercent) {
     fullScreen->Unit(benchmark::kMicrosecond);
     onceInAFreshProgram(fullScreen);
     for (auto [name, run] :
-         {std::pair{"BM_StepMinuteAndPaint", &BM_StepMinuteAndPaint},
+         {// Second, while the process has shown no size near 3 but full screen.
+          std::pair{"BM_FirstResizeNearScale3AndPaint", &BM_FirstResizeNearScale3AndPaint},
+          {"BM_StepMinuteAndPaint", &BM_StepMinuteAndPaint},
           {"BM_LessonStepMinuteBothEveryBoxTicked", &BM_LessonStepMinuteBothEveryBoxTicked},
           {"BM_StepMinuteBothEveryBoxTicked", &BM_StepMinuteBothEveryBoxTicked},
           {"BM_ResetScreen", &BM_ResetScreen},
           {"BM_RenderTravelGraphAfterABothRun", &BM_RenderTravelGraphAfterABothRun},
-          {"BM_ResizeToScale3AndPaint", &BM_ResizeToScale3AndPaint},
-          {"BM_FirstResizeNearScale3AndPaint", &BM_FirstResizeNearScale3AndPaint}}) {
+          {"BM_ResizeToScale3AndPaint", &BM_ResizeToScale3AndPaint}}) {
         auto* b = benchmark::RegisterBenchmark(name, run);
         withRatio(b, ratioPercent);
         b->Unit(benchmark::kMicrosecond);
