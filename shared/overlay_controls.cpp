@@ -47,7 +47,7 @@ QRectF wholePixels(double x, double y, double w, double h) {
 
 // A round cap reaches half the pen's width beyond each end.
 QRectF strokeReach(const QLineF& segment, int width) {
-    const double half = std::max(1, width) / 2.0 + 1;
+    const double half = OverlayStamps::strokeHalf(width);
     return QRectF(segment.p1(), segment.p2()).normalized().adjusted(-half, -half, half, half);
 }
 
@@ -261,7 +261,7 @@ std::optional<QRectF> LineControl::movedEndArea(const std::optional<QLineF>& bef
     const auto reachNow = OverlayStamps::axisLineEndReach(*now, lineWidth);
     if (!reachBefore || !reachNow) return std::nullopt;
     const double along = std::max(*reachBefore, *reachNow);
-    const double side = std::max(1, lineWidth) / 2.0 + 1; // across, as strokeReach
+    const double side = OverlayStamps::strokeHalf(lineWidth);
     const QRectF ends = QRectF(was, is).normalized();
     return horizontal ? ends.adjusted(-along, -side, along, side)
                       : ends.adjusted(-side, -along, side, along);

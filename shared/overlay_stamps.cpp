@@ -121,13 +121,9 @@ void OverlayStamps::paint(QPainter& painter, QPointF anchor, const QRectF& reach
 
 namespace {
 
-// The half width of a line's stroke with a pixel to spare, which its round caps reach beyond
-// its ends; and the length of the short lines whose stamps give its ends.
-double strokeHalf(int width) {
-    return std::max(1, width) / 2.0 + 1;
-}
+// The length of the short lines whose stamps give a line's ends.
 double endPiece(int width) {
-    return std::ceil(2 * strokeHalf(width)) + 4;
+    return std::ceil(2 * OverlayStamps::strokeHalf(width)) + 4;
 }
 bool paintedInPieces(const QLineF& segment, int width) {
     const bool horizontal = segment.y1() == segment.y2();

@@ -6,6 +6,7 @@
 #include <QLineF>
 #include <QPointF>
 #include <QRectF>
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <optional>
@@ -44,6 +45,9 @@ public:
     /// those of any such line of that width through them. None for a line too short to be
     /// painted in pieces.
     static std::optional<double> axisLineEndReach(const QLineF& segment, int width);
+    /// How far the stroke of a line width wide reaches across it, and with its round caps
+    /// beyond its ends, with a pixel to spare.
+    static double strokeHalf(int width) { return std::max(1, width) / 2.0 + 1; }
 
 private:
     /// The shape with the painter's scale, the place of anchor within the stamp and the
