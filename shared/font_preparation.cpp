@@ -57,18 +57,6 @@ std::vector<FontPreparation::Face> FontPreparation::designFaces(const QWidget& w
     return result;
 }
 
-void FontPreparation::prepareAtZoom(const QWidget& window, const ZoomLayout& layout,
-                                    double zoom) {
-    // Two design sizes may come to one pixel size: that face shows the texts of both.
-    std::map<QString, Face> zoomed;
-    for (const Face& face : designFaces(window, layout)) {
-        const QFont font = zoomedFont(face.font, zoom);
-        zoomed.try_emplace(font.key(), Face{font, {}}).first->second.text += face.text;
-    }
-    for (const auto& [key, face] : zoomed)
-        load(face);
-}
-
 void FontPreparation::prepareBetween(const QWidget& window, const ZoomLayout& layout,
                                      double from, double to) {
     struct Sized {

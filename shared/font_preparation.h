@@ -23,8 +23,6 @@ class FontPreparation : public QObject {
 public:
     FontPreparation();
 
-    /// Loads now the engines of the controls' texts at zoom.
-    void prepareAtZoom(const QWidget& window, const ZoomLayout& layout, double zoom);
     /// Loads the engines of every pixel size that the controls' texts take from zoom from to
     /// zoom to, the largest first, one size in each turn of the event loop, so that the
     /// lesson answers the person between them.

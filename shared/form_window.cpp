@@ -181,7 +181,7 @@ void FormWindow::prepareLargeSizes() {
     preparePictureMemoryOnce();
     const QScreen* shownOn = screen();
     if (!shownOn) return;
-    // Full screen, and maximised, which fits the screen's free area much as screenFit does.
+    // Full screen: the largest zoom a window on this screen shows.
     const QSize fullScreenSize = shownOn->geometry().size();
     const double fullScreen = zoomFitting(fullScreenSize);
     // The lesson drawn as full screen shows it, at the window's ratio and place on the screen,
@@ -194,10 +194,8 @@ void FormWindow::prepareLargeSizes() {
     if (fullScreenSize != size() && imageBytes <= largestPreparedImage)
         for (int drawing = 0; drawing < 2; ++drawing)
             drawAsIfSized(fullScreenSize);
-    for (double zoom : {fullScreen, screenFit()})
-        if (std::fabs(zoom - this->zoom()) > 1e-9) fonts.prepareAtZoom(*this, layout, zoom);
-    // Then, while the lesson waits, every size between that a window edge dragged or the
-    // window system's maximise may give.
+    // Then, while the lesson waits, the font engines of every size up to full screen that a
+    // window edge dragged or the window system's maximise may give, full screen's first.
     fonts.prepareBetween(*this, layout, std::min(zoom(), screenFit()),
                          std::max(zoom(), fullScreen));
 }
