@@ -3,6 +3,7 @@
 #include "picture_box.h"
 #include "picture_memory.h"
 #include "program.h"
+#include "wait_depth.h"
 
 #include <QCloseEvent>
 #include <QPainter>
@@ -270,9 +271,19 @@ bool FormWindow::event(QEvent* event) {
         largeSizesAsked = true;
         // Well after the first frame, which is shown no later for it, and before a person
         // reaches for F11.
-        QTimer::singleShot(preparationDelay, this, [this] { prepareLargeSizes(); });
+        QTimer::singleShot(preparationDelay, this, [this] { prepareLargeSizesWhenIdle(); });
     }
     return ControlHost::event(event);
+}
+
+void FormWindow::prepareLargeSizesWhenIdle() {
+    // Drawing the lesson at full screen would hold up a run under way by a few frames: the
+    // preparation waits until the lesson waits for the person again.
+    if (WaitDepth::clock()) {
+        QTimer::singleShot(preparationDelay, this, [this] { prepareLargeSizesWhenIdle(); });
+        return;
+    }
+    prepareLargeSizes();
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

@@ -83,7 +83,8 @@ public:
     /// Prepares what full screen and a maximised window take the first time: the memory of
     /// their pictures, the engines of their fonts, and the lesson drawn as full screen shows it.
     /// Done once, a moment after the window is first shown, while the lesson waits for the
-    /// person, or when asked before; the window shows what it showed. The font engines of the
+    /// person (after a run that is under way then), or when asked before; the window shows
+    /// what it showed. The font engines of the
     /// zooms in between follow in later turns of the event loop.
     void prepareLargeSizes();
     /// True once prepareLargeSizes has run and the fonts it left for later are loaded.
@@ -117,6 +118,8 @@ private:
     /// Draws the lesson into an image thrown away, as the window of client size at its own
     /// ratio would show it when filled, and lays it out again as shown.
     void drawAsIfSized(QSize size);
+    /// prepareLargeSizes, once no paced wait of a run is under way.
+    void prepareLargeSizesWhenIdle();
 
     int outerWidth = 0;
     int outerHeight = 0;

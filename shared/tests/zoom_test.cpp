@@ -2,6 +2,7 @@
 // made anew at the zoom, the pointer read in design pixels, the zoom keys, the start on a
 // small screen, and the lesson's picture copied and saved.
 #include "buttons.h"
+#include "fake_event_clock.h"
 #include "form_window.h"
 #include "lesson_font.h"
 #include "lesson_picture.h"
@@ -10,6 +11,7 @@
 #include "pixels.h"
 #include "text_inputs.h"
 #include "view_keys.h"
+#include "wait_depth.h"
 #include "zooming.h"
 
 #include <QApplication>
@@ -27,6 +29,7 @@
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <optional>
 #include <set>
 
 using namespace lessons;
@@ -426,6 +429,21 @@ TEST_P(PreparedLargeSizes, LeaveTheWindowAsItWasShown) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, PreparedLargeSizes, testing::Values(1.0, 1.5, 2.0));
+
+// Drawing the lesson at full screen would hold up a run by a few frames: the preparation that
+// comes a moment after the show waits while a run's paced wait is under way, and comes once it
+// has ended.
+TEST(PreparingLargeSizes, WaitsForARunUnderWayToEnd) {
+    SmallLesson lesson;
+    FakeEventClock clock;
+    std::optional<WaitDepth> run(std::in_place, clock);
+    lesson.window.show();
+    // Well past the moment the preparation is due.
+    QTest::qWait(800);
+    EXPECT_FALSE(lesson.window.largeSizesPrepared());
+    run.reset();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lesson.window.largeSizesPrepared(); }, 5000));
+}
 
 // On the screen, at its own ratio: the large texts that the preparation learnt at full
 // screen's places, a label's and a button's, are blended in where they are drawn unprepared.
